@@ -1,0 +1,201 @@
+#include "processor/GuardedXml.h"
+
+#include "processor/StateFormat.h"
+
+#include <charconv>
+#include <set>
+#include <string_view>
+
+namespace brindle
+{
+namespace
+{
+using Text = std::string_view;
+
+constexpr int maxDepth = 64;
+
+// JUCE takes quadratic time over an element's attributes.
+constexpr size_t maxForeignAttributes = 256;
+
+constexpr Text whiteSpace = " \t\r\n";
+constexpr Text nameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_:0123456789-.";
+constexpr Text nameStartCharacters = nameCharacters.substr (0, nameCharacters.find ('0'));
+
+bool isCharacterCode (Text digits, int base)
+{
+    constexpr size_t maxDigits = 8;
+    constexpr juce::uint32 lastCodePoint = 0x10ffff;
+
+    juce::uint32 code = 0;
+    const auto* end = digits.data() + digits.size();
+
+    return digits.size() <= maxDigits && std::from_chars (digits.data(), end, code, base).ptr == end && code > 0
+           && code <= lastCodePoint;
+}
+
+/** Whether the text between "&" and ";" stands for one character. */
+bool isPlainReference (Text name)
+{
+    if (name.starts_with ("#x"))
+        return isCharacterCode (name.substr (2), 16);
+
+    if (name.starts_with ("#"))
+        return isCharacterCode (name.substr (1), 10);
+
+    return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+}
+
+bool hasOnlyPlainReferences (Text value)
+{
+    for (auto start = value.find ('&'); start != Text::npos; start = value.find ('&', start + 1))
+    {
+        const auto end = value.find (';', start);
+
+        if (end == Text::npos || ! isPlainReference (value.substr (start + 1, end - start - 1)))
+            return false;
+    }
+
+    return true;
+}
+
+/** Walks through a document and copies its tags, leaving out the header, comments and character data. */
+class TagFilter
+{
+public:
+    explicit TagFilter (Text document) : rest (document) {}
+
+    /** The root element's tags, or nothing if the document is refused. */
+    std::optional<std::string> run()
+    {
+        do
+            skipWhiteSpace();
+        while (skipAside());
+
+        return copyElement (1) ? std::optional (std::move (tags)) : std::nullopt;
+    }
+
+private:
+    bool copyElement (int depth)
+    {
+        const auto start = rest;
+
+        if (depth > maxDepth || ! skip ("<"))
+            return false;
+
+        const auto name = takeName();
+
+        if (name.empty() || ! skipAttributes())
+            return false;
+
+        const auto isEmptyElement = skip ("/>");
+
+        if (! isEmptyElement && ! skip (">"))
+            return false;
+
+        tags += start.substr (0, start.size() - rest.size());
+        return isEmptyElement || copyContent (name, depth);
+    }
+
+    bool copyContent (Text name, int depth)
+    {
+        for (;;)
+        {
+            take (rest.find ('<'));
+
+            if (skip ("</"))
+                break;
+
+            if (! skipAside() && ! copyElement (depth + 1))
+                return false;
+        }
+
+        const auto closingName = takeName();
+        skipWhiteSpace();
+        tags.append ("</").append (name).append (">");
+        return closingName == name && skip (">");
+    }
+
+    bool skipAttributes()
+    {
+        std::set<Text> names;
+        size_t numForeign = 0;
+
+        for (;;)
+        {
+            skipWhiteSpace();
+            const auto name = takeName();
+
+            if (name.empty())
+                return true;
+
+            // Our own are not counted, so that what was accepted once is still accepted after we have saved it.
+            if (std::ranges::count (StateFormat::ownProperties, name) == 0)
+                ++numForeign;
+
+            if (numForeign > maxForeignAttributes || name.starts_with ("base64:") || ! names.insert (name).second
+                || ! skipAttributeValue())
+                return false;
+        }
+    }
+
+    bool skipAttributeValue()
+    {
+        skipWhiteSpace();
+
+        if (! skip ("="))
+            return false;
+
+        skipWhiteSpace();
+        const auto quote = take (1);
+
+        return (quote == "\"" || quote == "'") && hasOnlyPlainReferences (take (rest.find (quote))) && skip (quote);
+    }
+
+    /** Skips a comment, processing instruction or CDATA section. One left open takes the rest of the text. */
+    bool skipAside()
+    {
+        constexpr std::pair<Text, Text> brackets[] { { "<!--", "-->" }, { "<?", "?>" }, { "<![CDATA[", "]]>" } };
+
+        for (const auto& [opening, closing] : brackets)
+        {
+            if (skip (opening))
+            {
+                take (rest.find (closing));
+                return skip (closing);
+            }
+        }
+
+        return false;
+    }
+
+    Text takeName()
+    {
+        const auto canStartName = ! rest.empty() && nameStartCharacters.find (rest.front()) != Text::npos;
+        return take (canStartName ? rest.find_first_not_of (nameCharacters) : 0);
+    }
+
+    void skipWhiteSpace() { take (rest.find_first_not_of (whiteSpace)); }
+
+    bool skip (Text expected) { return rest.starts_with (expected) && ! take (expected.size()).empty(); }
+
+    Text take (size_t maxLength)
+    {
+        const auto taken = rest.substr (0, maxLength);
+        rest.remove_prefix (taken.size());
+        return taken;
+    }
+
+    Text rest;
+    std::string tags;
+};
+} // namespace
+
+juce::ValueTree readGuardedXml (const void* data, int sizeInBytes)
+{
+    const auto document = juce::String::createStringFromData (data, sizeInBytes);
+    const auto tags = TagFilter (document.toRawUTF8()).run();
+
+    return tags.has_value() ? juce::ValueTree::fromXml (juce::String (juce::CharPointer_UTF8 (tags->c_str())))
+                            : juce::ValueTree();
+}
+} // namespace brindle
