@@ -79,6 +79,7 @@ private:
     private:
         void textWasEdited() override;
         void editorShown (juce::TextEditor* textEditor) override;
+        void focusGained (FocusChangeType cause) override;
     };
 
     void setupValueLabel (EditableValueLabel& label, std::function<void (const juce::String&)> onEdited);

@@ -34,6 +34,15 @@ void BrindleGUI::EditableValueLabel::editorShown (juce::TextEditor* textEditor)
     textEditor->selectAll();
 }
 
+void BrindleGUI::EditableValueLabel::focusGained (FocusChangeType cause)
+{
+    Label::focusGained (cause);
+
+    // After a quick tap the window can get the focus back only once the editor is open, and hands it to the label.
+    if (auto* textEditor = getCurrentTextEditor())
+        textEditor->grabKeyboardFocus();
+}
+
 //==============================================================================
 void BrindleGUI::setupValueLabel (EditableValueLabel& label, std::function<void (const juce::String&)> onEdited)
 {

@@ -7,6 +7,7 @@ namespace
 constexpr float lowPassHz = 220.0f;
 constexpr float highPassHz = 2400.0f;
 constexpr float meterDecaySeconds = 0.075f;
+constexpr float overflowLevel = 1.0e12f; // +240 dBFS
 
 /** A mode's follower times in seconds, and its factor on the transient weight. */
 struct ModeTimes
@@ -34,7 +35,9 @@ float heldUnderNyquist (float cutOff, double sampleRate)
 
 float follow (float envelope, float level, float attack, float release) noexcept
 {
-    return (envelope - level) * (level > envelope ? attack : release) + level;
+    // Attack is always the smaller coefficient, so this picks it for a rising level without a branch to mispredict.
+    const auto distance = envelope - level;
+    return std::max (distance * attack, distance * release) + level;
 }
 
 float finiteOr (float value, float fallback) noexcept
@@ -151,8 +154,8 @@ forcedinline float BrindleAudioProcessor::shapeSample (float x, size_t channel, 
     envelope.fast = follow (envelope.fast, level, mode.fastAttack, mode.fastRelease);
     envelope.slow = follow (envelope.slow, level, mode.slowAttack, mode.slowRelease);
 
-    // A sample near the largest float overflows the detector, which would never recover by itself.
-    if (! std::isfinite (envelope.fast + envelope.slow))
+    // A sample near the largest float overflows the detector, or leaves it deaf for a long time. Also true for NaN.
+    if (! (envelope.fast < overflowLevel))
         resetChannel (channel);
 
     const auto lead = std::max (envelope.fast - 0.88f * envelope.slow, 0.0f) / (envelope.fast + 0.0001f);

@@ -30,11 +30,10 @@ void MenuBar::askForName (const DialogTexts& texts, const juce::String& initialN
     dialog.addTextEditor (nameField, initialName, "Preset Name:");
     addConfirmAndCancelButtons (dialog, texts.confirmButton);
 
-    showDialog (dialog, [&dialog, onConfirm] { onConfirm (dialog.getTextEditorContents (nameField).trim()); });
+    // JUCE ranks the buttons first for the keyboard focus, and typing would go nowhere.
+    dialog.getTextEditor (nameField)->setExplicitFocusOrder (1);
 
-    // JUCE would give the focus to the first button, and typing would go nowhere.
-    if (dialog.isShowing())
-        dialog.getTextEditor (nameField)->grabKeyboardFocus();
+    showDialog (dialog, [&dialog, onConfirm] { onConfirm (dialog.getTextEditorContents (nameField).trim()); });
 }
 
 void MenuBar::askToConfirm (const DialogTexts& texts, std::function<void()> onConfirm)

@@ -70,7 +70,6 @@ void MenuBarLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, 
     g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xff101112), juce::Colour (0xff0f1011), bounds));
     g.fillRect (bounds.reduced (1.0f));
 
-    // These lines are centred on their rectangles, so the outer one also covers the window's edge.
     g.setColour (barOutlineColour);
     g.drawRoundedRectangle (bounds.reduced (1.0f), 0.0f, 1.0f);
 

@@ -1,0 +1,28 @@
+#include "processor/FastMath.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace brindle::test
+{
+TEST (FastMath, TanhIsAsGoodAsFloatRounding)
+{
+    for (auto x = 1.0e-20f; x<1.0e38f; x *= x> 0.001f && x < 20.0f ? 1.0001f : 2.0f)
+    {
+        ASSERT_NEAR (fast::tanh (x) / std::tanh ((double) x), 1.0, 4.0e-7) << x;
+        ASSERT_EQ (fast::tanh (-x), -fast::tanh (x)) << x;
+    }
+}
+
+TEST (FastMath, GainIsAsGoodAsFloatRounding)
+{
+    for (int step = -12010; step <= 12010; ++step)
+    {
+        const auto decibels = (float) step * 0.001f;
+        ASSERT_NEAR (fast::decibelsToGain (decibels) / std::pow (10.0, decibels / 20.0), 1.0, 5.0e-7) << decibels;
+    }
+
+    EXPECT_EQ (fast::decibelsToGain (0.0f), 1.0f);
+}
+} // namespace brindle::test
