@@ -8,23 +8,50 @@ namespace brindle::host
 {
 namespace
 {
-bool isLegalText (const juce::AudioProcessorParameter& parameter, const juce::String& text)
+constexpr int maxTextLength = 64;
+
+/** The texts of a switch or a choice. JUCE's VST3 hosting leaves getAllValueStrings() empty. */
+juce::StringArray listChoices (const juce::AudioProcessorParameter& parameter)
 {
-    if (parameter.isDiscrete())
-        return parameter.getAllValueStrings().contains (text);
+    const auto lastStep = parameter.getNumSteps() - 1;
+    juce::StringArray choices;
+
+    for (int step = 0; step <= lastStep; ++step)
+        choices.add (parameter.getText ((float) step / (float) lastStep, maxTextLength));
+
+    return choices;
+}
+
+HostError makeRefusal (const juce::AudioProcessorParameter& parameter, const juce::String& legal,
+                       const juce::String& text)
+{
+    return HostError (parameter.getName (maxTextLength) + " takes " + legal + ", not " + text.quoted());
+}
+
+float readChoice (const juce::AudioProcessorParameter& parameter, const juce::String& text)
+{
+    const auto choices = listChoices (parameter);
+    const auto index = choices.indexOf (text, true);
+
+    if (index < 0)
+        throw makeRefusal (parameter, choices.joinIntoString (", "), text);
+
+    return parameter.getValueForText (choices[index]);
+}
+
+float readNumber (const juce::AudioProcessorParameter& parameter, const juce::String& text)
+{
+    const auto lowest = parameter.getText (0.0f, maxTextLength);
+    const auto highest = parameter.getText (1.0f, maxTextLength);
 
     // The plug-in would read any other text as 0, and clamp a number silently.
     std::istringstream stream (text.toStdString());
     double number = 0.0;
 
-    return stream >> number && stream.eof() && number >= parameter.getText (0.0f, 32).getDoubleValue()
-           && number <= parameter.getText (1.0f, 32).getDoubleValue();
-}
+    if (! (stream >> number) || ! stream.eof() || number < lowest.getDoubleValue() || number > highest.getDoubleValue())
+        throw makeRefusal (parameter, lowest + " to " + highest, text);
 
-juce::String describeLegalTexts (const juce::AudioProcessorParameter& parameter)
-{
-    return parameter.isDiscrete() ? parameter.getAllValueStrings().joinIntoString (", ")
-                                  : parameter.getText (0.0f, 32) + " to " + parameter.getText (1.0f, 32);
+    return parameter.getValueForText (text);
 }
 } // namespace
 
@@ -52,7 +79,7 @@ juce::AudioProcessorParameter& findParameter (juce::AudioProcessor& plugin, cons
     juce::StringArray names;
 
     for (const auto* parameter : plugin.getParameters())
-        names.add (parameter->getName (64).toLowerCase());
+        names.add (parameter->getName (maxTextLength).toLowerCase());
 
     if (auto* parameter = plugin.getParameters()[names.indexOf (name, true)])
         return *parameter;
@@ -63,13 +90,8 @@ juce::AudioProcessorParameter& findParameter (juce::AudioProcessor& plugin, cons
 void setParameter (juce::AudioProcessor& plugin, const juce::String& name, const juce::String& text)
 {
     auto& parameter = findParameter (plugin, name);
-    const auto choices = parameter.getAllValueStrings();
-    const auto spelt = choices.contains (text, true) ? choices[choices.indexOf (text, true)] : text;
-
-    if (! isLegalText (parameter, spelt))
-        throw HostError (name + " takes " + describeLegalTexts (parameter) + ", not " + text.quoted());
-
-    parameter.setValueNotifyingHost (parameter.getValueForText (spelt));
+    parameter.setValueNotifyingHost (parameter.isDiscrete() ? readChoice (parameter, text)
+                                                            : readNumber (parameter, text));
 }
 
 void activate (juce::AudioProcessor& plugin, int numChannels, double sampleRate)

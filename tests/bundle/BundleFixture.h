@@ -13,9 +13,9 @@ class BundleFixture : public testing::Test
 protected:
     static std::unique_ptr<juce::AudioPluginInstance> load() { return host::loadPlugin (host::getBuiltBundle()); }
 
-    static juce::String getLibraryPath()
+    static juce::String getLibraryPath (const juce::File& bundle = host::getBuiltBundle())
     {
-        return host::getBuiltBundle().findChildFiles (juce::File::findFiles, true, "*.so")[0].getFullPathName();
+        return bundle.findChildFiles (juce::File::findFiles, true, "*.so")[0].getFullPathName();
     }
 
     juce::String textOf (const char* name) const { return host::findParameter (*plugin, name).getCurrentValueAsText(); }

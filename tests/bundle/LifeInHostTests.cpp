@@ -29,10 +29,24 @@ class LifeInHost : public BundleFixture
 protected:
     void SetUp() override { ASSERT_TRUE (isOnTestDisplay()) << "Run this through scripts/with-display."; }
 
-    static bool isLibraryLoaded()
+    /** JUCE keeps thread-local caches, and the system unmaps no library while a thread that has those lives. */
+    static void runOnAPassingMessageThread (const std::function<void()>& job)
     {
-        auto* handle = dlopen (getLibraryPath().toRawUTF8(), RTLD_LAZY | RTLD_NOLOAD);
-        return handle != nullptr && dlclose (handle) == 0;
+        auto* messageManager = juce::MessageManager::getInstance();
+
+        std::jthread ([&] { messageManager->setCurrentThreadAsMessageThread(), job(); }).join();
+        messageManager->setCurrentThreadAsMessageThread();
+    }
+
+    /** Lets the system catch up on an unloading that it had to put off, and says whether the library has gone. */
+    static bool unloadLibrary (const juce::File& bundle)
+    {
+        const auto findLibrary = [&] { return dlopen (getLibraryPath (bundle).toRawUTF8(), RTLD_LAZY | RTLD_NOLOAD); };
+
+        if (auto* handle = findLibrary())
+            dlclose (handle);
+
+        return findLibrary() == nullptr;
     }
 
     /** The positions are those in an editor of 967 x 624. */
@@ -102,25 +116,41 @@ TEST_F (LifeInHost, TheEditorWorksInsideTheHostsWindow)
     EXPECT_TRUE (runUntil ([this] { return textOf ("power") == "Off"; }));
 }
 
-TEST_F (LifeInHost, TheLibraryUnloadsWithADialogOrMenuOpenAndLoadsAgain)
+TEST_F (LifeInHost, TheLibraryUnloadsWithAMenuOrDialogOpenAndLoadsAgain)
 {
-    for (const auto barButton : { saveButton, presetButton })
+    // A copy, which no other thread has used.
+    const juce::File bundle ("~/Brindle Q3.vst3");
+    ASSERT_TRUE (host::getBuiltBundle().copyDirectoryTo (bundle));
+
+    const auto removeWhileOpen = [&] (juce::Point<int> barButton, bool confirm)
     {
+        plugin = host::loadPlugin (bundle);
+
         {
             const host::PluginWindow window (*plugin);
             clickAt (window, barButton);
             ASSERT_TRUE (runUntil ([] { return countWindowsOnScreen() > 1; }));
+
+            // A save leaves the success message, and the timer that would close it.
+            const auto pressReturnUntilSaved = [] { return user::pressKey ("Return"), versionFolder().exists(); };
+            ASSERT_TRUE (! confirm || runUntil (pressReturnUntilSaved));
         }
 
-        // No message is delivered between the editor's end and the library's.
+        // No message is delivered between the editor's end and the plug-in's.
         plugin.reset();
-        EXPECT_FALSE (isLibraryLoaded());
+    };
+
+    plugin.reset();
+
+    for (const auto& [barButton, confirm] :
+         { std::pair { presetButton, false }, { saveButton, false }, { saveButton, true } })
+    {
+        runOnAPassingMessageThread ([&] { removeWhileOpen (barButton, confirm); });
+
+        EXPECT_TRUE (unloadLibrary (bundle));
         EXPECT_TRUE (runUntil ([] { return countWindowsOnScreen() == 0; }));
-
+        EXPECT_EQ (versionFolder().exists(), confirm);
         runFor (200);
-        plugin = load();
     }
-
-    EXPECT_FALSE (versionFolder().exists());
 }
 } // namespace brindle::test

@@ -180,6 +180,10 @@ TEST_F (Controls, ClosingTheEditorInMidDragEndsTheGestureAndKeepsTheStep)
     user::press();
     user::moveTo (knob ("Mix").getScreenBounds().getCentre().translated (0, 50));
     closeEditor();
+
+    // The button is let go over a new editor, or JUCE would take it to be down for good.
+    openEditor();
+    user::moveTo (knob ("Mix"));
     user::release();
 
     expectSettings ({ .mix = 80 });

@@ -120,7 +120,7 @@ TEST_F (Painting, AKnobsArcRunsFromTheLowerLeftToItsValue)
     const auto arcsLeftAndRight = [this] (float mix)
     {
         processor.setParameterValue ("mix", mix);
-        const auto picture = takePicture (knob ("Mix"));
+        const auto picture = panel().createComponentSnapshot (knob ("Mix").getBounds());
         return std::pair { countPurple (picture, { 0, 0, 35, 83 }) > 0, countPurple (picture, { 48, 0, 35, 83 }) > 0 };
     };
 

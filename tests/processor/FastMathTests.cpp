@@ -1,6 +1,7 @@
 #include "processor/FastMath.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <cmath>
 
@@ -8,7 +9,9 @@ namespace brindle::test
 {
 TEST (FastMath, TanhIsAsGoodAsFloatRounding)
 {
-    for (auto x = 1.0e-20f; x<1.0e38f; x *= x> 0.001f && x < 20.0f ? 1.0001f : 2.0f)
+    const juce::Range bend (0.001f, 20.0f);
+
+    for (auto x = 1.0e-20f; x < 1.0e38f; x *= bend.contains (x) ? 1.0001f : 2.0f)
     {
         ASSERT_NEAR (fast::tanh (x) / std::tanh ((double) x), 1.0, 4.0e-7) << x;
         ASSERT_EQ (fast::tanh (-x), -fast::tanh (x)) << x;

@@ -141,13 +141,14 @@ TEST_F (SignalPath, RecoversFromAnOverflowByTheNextBlock)
     {
         start ({ .focus = focus, .output = 12 }, 1);
         const auto expected = processed (processor, input);
+        const auto expectedLevel = processor.getOutputLevel (0);
 
         Audio overload (1, 512);
         std::fill_n (overload.getWritePointer (0), 512, std::numeric_limits<float>::max());
         EXPECT_TRUE (isFinite (processed (processor, overload)));
 
         EXPECT_EQ (maxDifference (processed (processor, input), expected), 0.0f) << "focus " << focus;
-        EXPECT_NEAR (processor.getOutputLevel (0), 1.0f, 0.1f);
+        EXPECT_EQ (processor.getOutputLevel (0), expectedLevel) << "focus " << focus;
     }
 }
 

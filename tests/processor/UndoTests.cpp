@@ -6,9 +6,15 @@ using Undo = ProcessorFixture;
 
 TEST_F (Undo, ARandomRunWalksBackAndForthThroughExactlyTheStatesItMade)
 {
-    writePresetFiles ({ { "A.xml", 1 }, { "B.xml", 2 } });
-    writeFile (presetFile ("C.xml"),
-               R"(<PARAMETERS uiSavedWindowSizeSet="1" uiSavedWindowWidth="700" uiSavedWindowHeight="452"/>)");
+    BrindleAudioProcessor author;
+    ASSERT_TRUE (author.saveUserPreset ("A"));
+    author.loadFactoryPreset ("Tame Pokey");
+    ASSERT_TRUE (author.saveUserPreset ("B"));
+
+    // One that is saved after a restore carries a window size as well.
+    author.rememberWindowSize (700.0f, 452.0f);
+    restoreState (author, saveState (author));
+    ASSERT_TRUE (author.saveUserPreset ("C"));
 
     std::vector history { describeState() };
     size_t position = 0;

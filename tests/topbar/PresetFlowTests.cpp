@@ -292,8 +292,12 @@ TEST_F (PresetFlows, DialogsAreCentredOnTheEditorAndFitInsideIt)
 {
     for (const auto size : { juce::Point (967, 624), juce::Point (300, 150) })
     {
+        editor->setSize (967, 624);
+        user::click (button ("Save"));
+
+        // So small that the bar is too low to be clicked, which only a host can force.
         editor->setSize (size.x, size.y);
-        save ("Kick" + juce::String (size.x));
+        enterName ("Kick" + juce::String (size.x));
 
         const auto bounds = dialog().getScreenBounds();
         EXPECT_EQ (bounds.getHeight(), std::min (175, size.y));
