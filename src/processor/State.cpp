@@ -29,9 +29,18 @@ juce::ValueTree readStateBlock (const void* data, int sizeInBytes)
     return readGuardedXml (text.getData(), (int) text.getSize());
 }
 
+/** JUCE gathers the digits of an exponent in an int, without looking for overflow. */
+bool hasOverlongExponent (const juce::var& number)
+{
+    constexpr int maxDigits = 8;
+
+    const auto exponent = number.toString().fromFirstOccurrenceOf ("e", false, true).trimCharactersAtStart ("+-0");
+    return exponent.initialSectionContainingOnly ("0123456789").length() > maxDigits;
+}
+
 void removeUnlessFinite (juce::ValueTree tree, const juce::Identifier& property)
 {
-    if (! std::isfinite ((float) tree[property]))
+    if (hasOverlongExponent (tree[property]) || ! std::isfinite ((float) tree[property]))
         tree.removeProperty (property, nullptr);
 }
 

@@ -18,7 +18,11 @@ protected:
     {
         juce::StringArray command { "env", "-u", "DISPLAY", "-C", file (".").getFullPathName(), BRINDLE_HOST };
         command.addTokens (arguments, false);
-        return runCommand (command);
+        auto result = runCommand (command);
+
+        // A debug build of JUCE announces itself.
+        result.lines.removeString (juce::SystemStats::getJUCEVersion());
+        return result;
     }
 
     static juce::File file (const juce::String& name) { return juce::File ("~").getChildFile (name); }

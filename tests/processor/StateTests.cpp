@@ -65,11 +65,12 @@ TEST_F (State, WhatItLacksTakesItsDefault)
 
 TEST_F (State, NumbersThatAreNotFiniteCountAsMissing)
 {
-    apply ({ .attack = 1, .sustain = 1, .mix = 1 });
+    apply ({ .attack = 1, .sustain = 1, .punch = 1, .mix = 1 });
 
     restoreXml (R"(<PARAMETERS uiSavedWindowSizeSet="1" uiSavedWindowWidth="nan" uiSavedWindowHeight="-inf">)"
                 R"(<PARAM id="attack" value="nan"/><PARAM id="sustain" value="inf"/><OTHER id="mix" value="1e999"/>)"
-                R"(<PARAM id="output" value="nan"/><PARAM id="clip" value="5000"/></PARAMETERS>)");
+                R"(<PARAM id="punch" value="1E+4294967296"/><PARAM id="output" value="nan"/>)"
+                R"(<PARAM id="clip" value="5000"/></PARAMETERS>)");
 
     expectSettings ({ .clip = 100 });
     EXPECT_THAT (describeState().toStdString(), EndsWith (" 980x632"));

@@ -78,6 +78,9 @@ public:
     std::atomic<bool> allFinite { true };
 
 private:
+    /** A debug build paints more slowly than this automates, and its message loop would never come to an end. */
+    static constexpr int numAutomatedBlocks = 1000;
+
     void run (juce::AudioProcessor& plugin, std::stop_token stop)
     {
         const auto input = makeHits (plugin.getTotalNumInputChannels(), 48000.0, 0.002);
@@ -85,7 +88,9 @@ private:
 
         while (! stop.stop_requested())
         {
-            plugin.getParameters()[random.nextInt (10)]->setValueNotifyingHost (random.nextFloat());
+            // Few values, or their texts would go on filling JUCE's caches and look like a leak.
+            if (numBlocks < numAutomatedBlocks)
+                plugin.getParameters()[random.nextInt (10)]->setValueNotifyingHost ((float) random.nextInt (3) / 2.0f);
 
             if (! isFinite (processed (plugin, input)))
                 allFinite = false;

@@ -175,7 +175,7 @@ TEST_F (PresetFlows, SavingAsksWheneverItWouldLandOnAnExistingFile)
     const PresetFiles files { { "Kick.xml", 1 }, { "Preset.xml", 2 }, { "Hat (2).xml", 3 } };
     writePresetFiles (files);
 
-    for (const auto* utf8 : { "kick", "Kick!", "\u65e5\u672c", "Hat (2)" })
+    for (const auto* utf8 : { "kick", "Kick!", "\u0411\u0430\u0441", "Hat (2)" })
     {
         const auto name = juce::String::fromUTF8 (utf8);
 
