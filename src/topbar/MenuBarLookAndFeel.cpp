@@ -10,6 +10,8 @@ namespace
 const juce::Colour tickColour { 0xf0f5faff };
 const juce::Colour untickedColour { 0x84b4c2d4 };
 
+constexpr int rowInset = 4, textInset = 12;
+
 void paintSeparator (juce::Graphics& g, juce::Rectangle<int> area)
 {
     const auto line = area.reduced (8, 0);
@@ -88,8 +90,8 @@ void MenuBarLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Recta
         return;
     }
 
-    const auto row = area.reduced (4, 1);
-    auto textArea = row.reduced (12, 0);
+    const auto row = area.reduced (rowInset, 1);
+    auto textArea = row.reduced (textInset, 0);
     auto textColour = juce::Colour (isHighlighted ? 0xffffffff : 0xf0e6eef2);
 
     if (isHighlighted)
@@ -131,5 +133,9 @@ void MenuBarLookAndFeel::getIdealPopupMenuItemSize (const juce::String& text, bo
 {
     LookAndFeel_V4::getIdealPopupMenuItemSize (text, isSeparator, standardItemHeight, idealWidth, idealHeight);
     idealHeight = isSeparator ? 6 : itemHeight;
+
+    // JUCE's margins shrink with the rows and ours do not, so in a small window the text would be cut.
+    const auto textWidth = juce::GlyphArrangement::getStringWidthInt (getPopupMenuFont(), text);
+    idealWidth = std::max (idealWidth, textWidth + 2 * (rowInset + textInset));
 }
 } // namespace brindle

@@ -78,6 +78,26 @@ TEST (TopBarLooks, OnlyMakeDefaultHasACheckbox)
     EXPECT_EQ (boxAlpha ("make default", true), 0);
 }
 
+TEST (TopBarLooks, AMenuItemIsWideEnoughForItsTextInTheSmallestWindow)
+{
+    MenuBarLookAndFeel look;
+    look.setSizesFromBarHeight (29.0f);
+
+    int width = 0, height = 0;
+    look.getIdealPopupMenuItemSize ("Rename", false, look.itemHeight, width, height);
+
+    const auto paintAtWidth = [&] (int itemWidth)
+    {
+        juce::Image picture (juce::Image::ARGB, 200, height, true);
+        juce::Graphics g (picture);
+        look.drawPopupMenuItem (g, { itemWidth, height }, false, true, false, false, false, "Rename", {}, {}, {});
+        return picture;
+    };
+
+    EXPECT_EQ (height, 10);
+    EXPECT_EQ (countDifferences (paintAtWidth (width), paintAtWidth (200), { 200, height }), 0);
+}
+
 TEST (TopBarLooks, ADialogsButtonsStandSideBySideUnderItsMiddle)
 {
     DialogLookAndFeel look;
