@@ -29,6 +29,7 @@ sanitize: packages
 	scripts/with-display ctest --preset asan
 	$(call build,tsan,brindle-tests)
 	scripts/with-display ctest --preset tsan
+	scripts/with-display ctest --preset tsan-bundle
 
 bench: packages
 	$(call build,release,brindle-bench)

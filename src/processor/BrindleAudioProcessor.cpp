@@ -1,5 +1,6 @@
 #include "processor/BrindleAudioProcessor.h"
 
+#include "platform/Hosts.h"
 #include "processor/StateFormat.h"
 
 namespace brindle
@@ -26,9 +27,9 @@ BrindleAudioProcessor::~BrindleAudioProcessor()
 bool BrindleAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto output = layouts.getMainOutputChannelSet();
+    const auto isUsableMono = output == juce::AudioChannelSet::mono() && platform::hostCanRunMono();
 
-    return (output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo())
-           && layouts.getMainInputChannelSet() == output;
+    return (isUsableMono || output == juce::AudioChannelSet::stereo()) && layouts.getMainInputChannelSet() == output;
 }
 
 float BrindleAudioProcessor::getParameterValue (juce::StringRef id) const noexcept

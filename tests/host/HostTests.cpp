@@ -14,9 +14,9 @@ class Host : public testing::Test
 {
 protected:
     /** Runs the host in the home folder, without a display. */
-    static CommandResult run (const juce::String& arguments)
+    static CommandResult run (const juce::String& arguments, const juce::String& program = BRINDLE_HOST)
     {
-        juce::StringArray command { "env", "-u", "DISPLAY", "-C", file (".").getFullPathName(), BRINDLE_HOST };
+        juce::StringArray command { "env", "-u", "DISPLAY", "-C", file (".").getFullPathName(), program };
         command.addTokens (arguments, false);
         auto result = runCommand (command);
 
@@ -59,6 +59,18 @@ TEST_F (Host, WithoutADisplayRendersTheLoopDryAndShaped)
     EXPECT_THAT (listOf (result.lines), testing::Contains ("  " + file ("shaped.wav").getFullPathName()));
     expectShaped ("dry.wav", host::makeDrumLoop(), { .power = 0 });
     expectShaped ("shaped.wav", host::makeDrumLoop(), {});
+}
+
+TEST_F (Host, UnderTheNameOfOneThatWouldSilenceMonoIsOfferedOnlyStereo)
+{
+    const auto program = file ("ardour-7.3.0");
+    ASSERT_TRUE (juce::File (BRINDLE_HOST).copyFileTo (program) && program.setExecutePermission (true));
+
+    for (const auto numChannels : { 1, 2 })
+    {
+        host::writeWav (file ("in.wav"), { makeHits (numChannels, 8000.0), 8000.0 });
+        EXPECT_EQ (run ("--input in.wav --output out.wav", program.getFullPathName()).exitCode == 0, numChannels == 2);
+    }
 }
 
 TEST_F (Host, AFailureIsOneLineAndDestroysNothing)
