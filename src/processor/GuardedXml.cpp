@@ -2,6 +2,7 @@
 
 #include "processor/StateFormat.h"
 
+#include <bit>
 #include <charconv>
 #include <set>
 #include <string_view>
@@ -20,6 +21,25 @@ constexpr size_t maxForeignAttributes = 256;
 constexpr Text whiteSpace = " \t\r\n";
 constexpr Text nameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_:0123456789-.";
 constexpr Text nameStartCharacters = nameCharacters.substr (0, nameCharacters.find ('0'));
+
+/** JUCE takes any bytes for the rest of a UTF-8 character, so a cut one would hide a quote from it, but not from us. */
+bool hasOnlyWholeCharacters (Text text)
+{
+    int bytesOwed = 0;
+
+    for (const auto byte : text)
+    {
+        const auto leadingOnes = std::countl_one ((unsigned char) byte);
+        const auto isContinuation = leadingOnes == 1;
+
+        if (isContinuation != (bytesOwed > 0))
+            return false;
+
+        bytesOwed = isContinuation ? bytesOwed - 1 : std::max (leadingOnes - 1, 0);
+    }
+
+    return bytesOwed == 0;
+}
 
 bool isCharacterCode (Text digits, int base)
 {
@@ -71,7 +91,7 @@ public:
             skipWhiteSpace();
         while (skipAside());
 
-        return copyElement (1) ? std::optional (std::move (tags)) : std::nullopt;
+        return copyElement (1) && hasOnlyWholeCharacters (tags) ? std::optional (std::move (tags)) : std::nullopt;
     }
 
 private:

@@ -99,6 +99,7 @@ TEST_F (BadInput, MalformedAndHostileTextsChangeNothing)
                                 "<!DOCTYPE P [<!ENTITY a \"x&a;\">]><PARAMETERS n=\"&a;\"/>",
                                 "<!DOCTYPE P SYSTEM \"secret.txt\"><PARAMETERS n=\"&a;\"/>",
                                 "<PARAMETERS base64:x=\"-1.A\"/>",
+                                "<PARAMETERS a=\"\xc3\" b='\" base64:x=\"-1.A\"/>'/>",
                                 repeated ("<a>", 200'000) + repeated ("</a>", 200'000),
                                 withAttributes (100'000) };
 
