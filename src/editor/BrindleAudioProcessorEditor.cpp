@@ -1,7 +1,7 @@
 #include "editor/BrindleAudioProcessorEditor.h"
 
+#include "drawing/Drawing.h"
 #include "editor/EditorSizing.h"
-#include "topbar/Drawing.h"
 
 namespace brindle
 {

@@ -1,6 +1,6 @@
 #include "editor/BrindleGUI.h"
 
-#include "topbar/Drawing.h"
+#include "drawing/Drawing.h"
 
 namespace brindle
 {

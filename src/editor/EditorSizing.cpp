@@ -1,6 +1,6 @@
 #include "editor/EditorSizing.h"
 
-#include "topbar/Drawing.h"
+#include "drawing/Drawing.h"
 
 namespace brindle
 {

@@ -1,7 +1,7 @@
 #include "topbar/DialogLookAndFeel.h"
 
+#include "drawing/Drawing.h"
 #include "topbar/ButtonBox.h"
-#include "topbar/Drawing.h"
 
 namespace brindle
 {

@@ -1,7 +1,7 @@
 #include "topbar/MenuBar.h"
 
+#include "drawing/Drawing.h"
 #include "processor/PresetNaming.h"
-#include "topbar/Drawing.h"
 #include "topbar/GearIcon.h"
 
 namespace brindle
