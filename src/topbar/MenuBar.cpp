@@ -160,7 +160,7 @@ void MenuBar::refreshUndoRedoButtons()
 
 //==============================================================================
 void MenuBar::showMenu (juce::PopupMenu menu, IconButton& target, float minimumWidth,
-                        void (MenuBar::*handleResult) (int))
+                        std::function<void (int)> handleResult)
 {
     // Submenus inherit the look. One set on them would be held by JUCE's copies, beyond the bar's life.
     menuLookAndFeel.setSizesFromBarHeight ((float) getHeight());
@@ -177,7 +177,7 @@ void MenuBar::showMenu (juce::PopupMenu menu, IconButton& target, float minimumW
             return;
 
         --bar.getComponent()->numOpenMenus;
-        std::invoke (handleResult, bar.getComponent(), result);
+        handleResult (result);
     };
 
     ++numOpenMenus;

@@ -59,13 +59,14 @@ private:
     void refreshPresetLabel();
     void refreshUndoRedoButtons();
     void updateSettingsButtonVisibility();
-    void showMenu (juce::PopupMenu menu, IconButton& target, float minimumWidth, void (MenuBar::*handleResult) (int));
+    void showMenu (juce::PopupMenu menu, IconButton& target, float minimumWidth,
+                   std::function<void (int)> handleResult);
 
     //==============================================================================
     // PresetMenu.cpp
 
     void showPresetMenu();
-    void handlePresetMenuResult (int result);
+    void handlePresetMenuResult (int result, const juce::StringArray& shownUserNames);
 
     //==============================================================================
     // PresetDialogs.cpp

@@ -72,7 +72,7 @@ void MenuBar::showRenameDialog (const juce::String& name)
 
 void MenuBar::renamePreset (const juce::String& oldName, const juce::String& newName)
 {
-    if (newName.isEmpty() || newName.equalsIgnoreCase (oldName))
+    if (newName.isEmpty() || newName.equalsIgnoreCase (oldName.trim()))
         return;
 
     const auto names = presettableProcessor->getUserPresetNames();
@@ -139,8 +139,13 @@ void MenuBar::showDeleteDialog (const juce::String& name)
 //==============================================================================
 void MenuBar::askToOverwrite (const juce::String& name, std::function<void()> onConfirm)
 {
+    // What is typed can lead to a preset of quite another name, and that is the one which would be lost.
+    const auto names = presettableProcessor->getUserPresetNames();
+    const auto& listedName = names[indexOfPreset (names, name)];
+    const auto& shownName = listedName.equalsIgnoreCase (name) ? name : listedName;
+
     askToConfirm ({ "Overwrite Preset?",
-                    "A preset named " + inQuotes (name) + " already exists.\nDo you want to overwrite it?",
+                    "A preset named " + inQuotes (shownName) + " already exists.\nDo you want to overwrite it?",
                     "Overwrite" },
                   std::move (onConfirm));
 }

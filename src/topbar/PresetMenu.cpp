@@ -35,12 +35,11 @@ juce::PopupMenu createUserPresetMenu (int index)
     return menu;
 }
 
-juce::PopupMenu createPresetMenu (const PresettableProcessor& processor)
+juce::PopupMenu createPresetMenu (const PresettableProcessor& processor, const juce::StringArray& userNames)
 {
     const auto currentName = processor.getCurrentPresetName();
     const auto currentIsFactory = ! processor.isCurrentPresetUser();
     const auto factoryNames = processor.getFactoryPresetNames();
-    const auto userNames = processor.getUserPresetNames();
 
     juce::PopupMenu menu;
     menu.addSectionHeader ("Factory Presets");
@@ -63,17 +62,22 @@ juce::PopupMenu createPresetMenu (const PresettableProcessor& processor)
 
 void MenuBar::showPresetMenu()
 {
-    if (presettableProcessor != nullptr)
-        showMenu (createPresetMenu (*presettableProcessor), presetButton, std::max (180.0f, 4.0f * (float) getHeight()),
-                  &MenuBar::handlePresetMenuResult);
+    if (presettableProcessor == nullptr)
+        return;
+
+    const auto userNames = presettableProcessor->getUserPresetNames();
+
+    showMenu (createPresetMenu (*presettableProcessor, userNames), presetButton,
+              std::max (180.0f, 4.0f * (float) getHeight()),
+              [this, userNames] (int result) { handlePresetMenuResult (result, userNames); });
 }
 
-void MenuBar::handlePresetMenuResult (int result)
+void MenuBar::handlePresetMenuResult (int result, const juce::StringArray& shownUserNames)
 {
     if (presettableProcessor == nullptr || result < firstFactoryId)
         return;
 
-    // A StringArray gives an empty name for an index that it lacks, as when files went while the menu was open.
+    // A StringArray gives an empty name for an index that it lacks.
     if (result < firstLoadId)
     {
         if (const auto name = presettableProcessor->getFactoryPresetNames()[result - firstFactoryId]; name.isNotEmpty())
@@ -85,18 +89,20 @@ void MenuBar::handlePresetMenuResult (int result)
         return;
     }
 
-    const auto names = presettableProcessor->getUserPresetNames();
-    const auto& toLoad = names[userIndex (firstLoadId, result)];
-    const auto& toRename = names[userIndex (firstRenameId, result)];
-    const auto& toDelete = names[userIndex (firstDeleteId, result)];
+    // Files may have come and gone while the menu was open, and the name of one that has gone can lead to another.
+    const auto chosenIn = [&, names = presettableProcessor->getUserPresetNames()] (int firstId)
+    {
+        const auto& name = shownUserNames[userIndex (firstId, result)];
+        return names.contains (name) ? name : juce::String();
+    };
 
-    if (toLoad.isNotEmpty() && presettableProcessor->loadUserPreset (toLoad))
+    if (const auto name = chosenIn (firstLoadId); name.isNotEmpty() && presettableProcessor->loadUserPreset (name))
         refreshPresetLabel();
 
-    if (toRename.isNotEmpty())
-        showRenameDialog (toRename);
+    if (const auto name = chosenIn (firstRenameId); name.isNotEmpty())
+        showRenameDialog (name);
 
-    if (toDelete.isNotEmpty())
-        showDeleteDialog (toDelete);
+    if (const auto name = chosenIn (firstDeleteId); name.isNotEmpty())
+        showDeleteDialog (name);
 }
 } // namespace brindle

@@ -34,7 +34,7 @@ void MenuBar::showSettingsMenu()
                   guiScaleSettings.isGuiScaleAutoSaveEnabled());
 
     showMenu (std::move (menu), settingsButton, std::max (130.0f, 2.8f * (float) getHeight()),
-              &MenuBar::handleSettingsMenuResult);
+              [this] (int result) { handleSettingsMenuResult (result); });
 }
 
 void MenuBar::handleSettingsMenuResult (int result)

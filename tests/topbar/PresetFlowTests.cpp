@@ -108,12 +108,24 @@ TEST_F (PresetFlows, TheMenuLoadsUserPresetsByPointerAndByKeyboard)
     EXPECT_FALSE (rows.contains ("[")) << rows;
 }
 
+TEST_F (PresetFlows, AChoiceMeansTheNameThatTheMenuShowed)
+{
+    writePresetFiles ({ { "Snare.xml", 1 } });
+    user::click (button ("Preset"));
+    openSubMenu ("Snare");
+    writePresetFiles ({ { "Kick.xml", 2 } });
+    chooseFromMenu ("Load");
+
+    expectSettings ({ .attack = 1 });
+}
+
 TEST_F (PresetFlows, AChoiceWhosePresetHasGoneDoesNothing)
 {
-    writePresetFiles ({ { "Kick.xml", 1 } });
+    // The second would take both the place of the first and its name.
+    writePresetFiles ({ { "Kick (2).xml", 1 }, { "Kick 2.xml", 2 } });
     user::click (button ("Preset"));
-    openSubMenu ("Kick");
-    presetFile ("Kick.xml").deleteFile();
+    openSubMenu ("Kick (2)");
+    presetFile ("Kick (2).xml").deleteFile();
     chooseFromMenu ("Delete");
 
     EXPECT_FALSE (isAnythingModal());
@@ -170,20 +182,21 @@ TEST_F (PresetFlows, SavingOffersAFreeNameOrTheCurrentUserPresets)
     EXPECT_EQ (readPresetFiles(), (PresetFiles { { "MyPreset.xml", 1 }, { "mypreset1.xml", 2 }, { "Drums.xml", 7 } }));
 }
 
-TEST_F (PresetFlows, SavingAsksWheneverItWouldLandOnAnExistingFile)
+TEST_F (PresetFlows, SavingAsksAboutWhicheverPresetItWouldReplace)
 {
     const PresetFiles files { { "Kick.xml", 1 }, { "Preset.xml", 2 }, { "Hat (2).xml", 3 } };
     writePresetFiles (files);
 
-    for (const auto* utf8 : { "kick", "Kick!", "\u0411\u0430\u0441", "Hat (2)" })
+    for (const auto& [typed, named] : { std::pair { "kick", "kick" },
+                                        { "Kick!", "Kick" },
+                                        { "\u0411\u0430\u0441", "Preset" },
+                                        { "Hat (2)", "Hat (2)" } })
     {
-        const auto name = juce::String::fromUTF8 (utf8);
-
         user::click (button ("Save"));
-        dialog().getTextEditor ("presetName")->setText (name);
+        dialog().getTextEditor ("presetName")->setText (juce::String::fromUTF8 (typed));
         pressInDialog ("Return");
 
-        EXPECT_EQ (readDialog(), overwriteQuestion (name));
+        EXPECT_EQ (readDialog(), overwriteQuestion (named));
         pressInDialog ("Escape");
     }
 
@@ -230,8 +243,12 @@ TEST_F (PresetFlows, RenamingMovesThePresetAsListed)
 
 TEST_F (PresetFlows, RenamingOntoItsOwnFileOrToNothingDoesNothing)
 {
-    const PresetFiles files { { "Kick.xml", 1 } };
+    const PresetFiles files { { "Kick.xml", 1 }, { "Kick .xml", 2 } };
     writePresetFiles (files);
+
+    chooseForPreset ("Kick ", "Rename");
+    pressInDialog ("Return");
+    ASSERT_FALSE (isAnythingModal());
 
     for (const auto* name : { "KICK", "Kick!", " " })
     {
@@ -247,7 +264,7 @@ TEST_F (PresetFlows, RenamingOverAnotherAsksAndSparesWhatHasTheBackupsName)
     writePresetFiles ({ { "Kick.xml", 1 }, { "Snare.xml", 2 }, { "Snare__backup.xml", 3 } });
 
     rename ("Kick", "Snare!");
-    EXPECT_EQ (readDialog(), overwriteQuestion ("Snare!"));
+    EXPECT_EQ (readDialog(), overwriteQuestion ("Snare"));
     pressInDialog ("Return");
 
     expectSuccess ("Preset \"Kick\" was renamed to \"Snare!\".");
