@@ -1,11 +1,13 @@
 #include "processor/GuardedXml.h"
 
+#include "platform/WholeFile.h"
 #include "processor/StateFormat.h"
 
 #include <bit>
 #include <charconv>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace brindle
 {
@@ -13,11 +15,17 @@ namespace
 {
 using Text = std::string_view;
 
+// A state is about a kilobyte. The first limit keeps some other, huge file from being pulled into memory.
+// The second is on what JUCE gets to see, as it takes quadratic time over distinct names and over references.
+constexpr size_t maxDocumentSize = 16 * 1024 * 1024;
+constexpr size_t maxFilteredSize = 64 * 1024;
+
 constexpr int maxDepth = 64;
 
 // JUCE takes quadratic time over an element's attributes.
 constexpr size_t maxForeignAttributes = 256;
 
+constexpr Text cdataOpening = "<![CDATA[";
 constexpr Text whiteSpace = " \t\r\n";
 constexpr Text nameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_:0123456789-.";
 constexpr Text nameStartCharacters = nameCharacters.substr (0, nameCharacters.find ('0'));
@@ -78,11 +86,15 @@ bool hasOnlyPlainReferences (Text value)
     return true;
 }
 
-/** Walks through a document and copies its tags, leaving out the header, comments and character data. */
+/** Walks through a document and copies its tags, leaving out the header and comments. */
 class TagFilter
 {
 public:
-    explicit TagFilter (Text document) : rest (document) {}
+    TagFilter (Text document, CharacterData characterData)
+        : rest (document),
+          keepsCharacterData (characterData == CharacterData::keep)
+    {
+    }
 
     /** The root element's tags, or nothing if the document is refused. */
     std::optional<std::string> run()
@@ -112,27 +124,40 @@ private:
         if (! isEmptyElement && ! skip (">"))
             return false;
 
-        tags += start.substr (0, start.size() - rest.size());
-        return isEmptyElement || copyContent (name, depth);
+        return copyFrom (start) && (isEmptyElement || copyContent (name, depth));
     }
 
     bool copyContent (Text name, int depth)
     {
-        for (;;)
-        {
-            take (rest.find ('<'));
-
-            if (skip ("</"))
-                break;
-
-            if (! skipAside() && ! copyElement (depth + 1))
+        while (! skip ("</"))
+            if (! copyChild (depth + 1))
                 return false;
-        }
 
         const auto closingName = takeName();
         skipWhiteSpace();
-        tags.append ("</").append (name).append (">");
-        return closingName == name && skip (">");
+        return closingName == name && skip (">") && copy ("</") && copy (name) && copy (">");
+    }
+
+    bool copyChild (int depth)
+    {
+        const auto start = rest;
+
+        if (const auto text = take (rest.find ('<')); ! text.empty())
+            return ! keepsCharacterData || (hasOnlyPlainReferences (text) && copy (text));
+
+        if (skipAside())
+            return ! keepsCharacterData || ! start.starts_with (cdataOpening) || copyFrom (start);
+
+        return copyElement (depth);
+    }
+
+    /** Copies all that has been taken since the rest was at the start. */
+    bool copyFrom (Text start) { return copy (start.substr (0, start.size() - rest.size())); }
+
+    bool copy (Text text)
+    {
+        tags += text;
+        return tags.size() <= maxFilteredSize;
     }
 
     bool skipAttributes()
@@ -174,7 +199,7 @@ private:
     /** Skips a comment, processing instruction or CDATA section. One left open takes the rest of the text. */
     bool skipAside()
     {
-        constexpr std::pair<Text, Text> brackets[] { { "<!--", "-->" }, { "<?", "?>" }, { "<![CDATA[", "]]>" } };
+        constexpr std::pair<Text, Text> brackets[] { { "<!--", "-->" }, { "<?", "?>" }, { cdataOpening, "]]>" } };
 
         for (const auto& [opening, closing] : brackets)
         {
@@ -206,16 +231,40 @@ private:
     }
 
     Text rest;
+    const bool keepsCharacterData;
     std::string tags;
 };
 } // namespace
 
-juce::ValueTree readGuardedXml (const void* data, int sizeInBytes)
+std::unique_ptr<juce::XmlElement> parseGuardedXml (const juce::MemoryBlock& data, CharacterData characterData)
 {
-    const auto document = juce::String::createStringFromData (data, sizeInBytes);
-    const auto tags = TagFilter (document.toRawUTF8()).run();
+    if (data.getSize() > maxDocumentSize)
+        return nullptr;
 
-    return tags.has_value() ? juce::ValueTree::fromXml (juce::String (juce::CharPointer_UTF8 (tags->c_str())))
-                            : juce::ValueTree();
+    const auto document = juce::String::createStringFromData (data.getData(), (int) data.getSize());
+    const auto tags = TagFilter (document.toRawUTF8(), characterData).run();
+
+    return tags.has_value() ? juce::parseXML (juce::String (juce::CharPointer_UTF8 (tags->c_str()))) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> loadGuardedXml (const juce::File& file, CharacterData characterData)
+{
+    const auto size = file.getSize();
+    juce::MemoryBlock data;
+
+    if (size <= 0 || std::cmp_greater (size, maxDocumentSize) || ! file.loadFileAsData (data))
+        return nullptr;
+
+    return parseGuardedXml (data, characterData);
+}
+
+bool saveGuardedXml (const juce::File& file, const juce::XmlElement& xml, CharacterData characterData)
+{
+    juce::MemoryOutputStream text;
+    xml.writeTo (text);
+    const auto data = text.getMemoryBlock();
+
+    return parseGuardedXml (data, characterData) != nullptr && file.getParentDirectory().createDirectory().wasOk()
+           && platform::writeWholeFile (file, data);
 }
 } // namespace brindle

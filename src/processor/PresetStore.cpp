@@ -1,7 +1,6 @@
 #include "processor/PresetStore.h"
 
 #include "platform/DataFolder.h"
-#include "platform/WholeFile.h"
 #include "processor/GuardedXml.h"
 #include "processor/PresetNaming.h"
 
@@ -10,9 +9,6 @@ namespace brindle
 namespace
 {
 constexpr auto extension = ".xml";
-
-// A preset is about a kilobyte. This keeps some other, huge XML file from being pulled into memory.
-constexpr juce::int64 maxFileSize = 16 * 1024 * 1024;
 
 /** The presets in a folder: names[i] was listed from files[i]. */
 struct Listing
@@ -90,31 +86,18 @@ juce::StringArray PresetStore::getPresetNames() const
 
 bool PresetStore::loadPresetFile (const juce::String& name, juce::ValueTree& tree) const
 {
-    const auto file = getPresetFile (name);
-    const auto size = file.getSize();
-    juce::MemoryBlock data;
+    const auto xml = loadGuardedXml (getPresetFile (name), CharacterData::drop);
 
-    if (size <= 0 || size > maxFileSize || ! file.loadFileAsData (data))
-        return false;
+    if (xml != nullptr)
+        tree = juce::ValueTree::fromXml (*xml);
 
-    const auto loaded = readGuardedXml (data.getData(), (int) data.getSize());
-
-    if (loaded.isValid())
-        tree = loaded;
-
-    return loaded.isValid();
+    return xml != nullptr;
 }
 
 bool PresetStore::savePresetFile (const juce::String& name, const juce::ValueTree& tree) const
 {
     const auto xml = tree.createXml();
-
-    if (xml == nullptr || getPresetsFolder().createDirectory().failed())
-        return false;
-
-    juce::MemoryOutputStream text;
-    xml->writeTo (text);
-    return platform::writeWholeFile (getPresetFile (name), text.getMemoryBlock());
+    return xml != nullptr && saveGuardedXml (getPresetFile (name), *xml, CharacterData::drop);
 }
 
 bool PresetStore::deletePresetFile (const juce::String& name) const

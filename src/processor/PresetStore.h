@@ -33,7 +33,7 @@ public:
     /** Reads a preset into the tree. */
     bool loadPresetFile (const juce::String& name, juce::ValueTree& tree) const;
 
-    /** Writes a preset, replacing the file that the name leads to. */
+    /** Writes a preset, replacing the file that the name leads to, unless it could not be loaded again. */
     bool savePresetFile (const juce::String& name, const juce::ValueTree& tree) const;
 
     /** Deletes a preset's file. */

@@ -26,7 +26,34 @@ juce::ValueTree readStateBlock (const void* data, int sizeInBytes)
     // A copy, because the host's memory need not be aligned for any kind of text.
     juce::MemoryBlock text;
     block.readIntoMemoryBlock (text, length);
-    return readGuardedXml (text.getData(), (int) text.getSize());
+
+    const auto xml = parseGuardedXml (text, CharacterData::drop);
+    return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+}
+
+/** Returns whether the block can be read again. */
+bool writeStateBlock (const juce::ValueTree& state, juce::MemoryBlock& block)
+{
+    juce::AudioProcessor::copyXmlToBinary (*state.createXml(), block);
+    return readStateBlock (block.getData(), (int) block.getSize()).isValid();
+}
+
+/** Only what the plug-in itself reads of a state, which is always small. */
+juce::ValueTree makeBareCopy (const juce::ValueTree& state, const BrindleAudioProcessor& processor)
+{
+    constexpr int maxTextLength = 1024;
+
+    juce::ValueTree copy (StateFormat::rootType);
+
+    for (const auto* property : StateFormat::ownProperties)
+        if (state.hasProperty (property))
+            copy.setProperty (property, state[property].toString().substring (0, maxTextLength), nullptr);
+
+    for (const auto* id : ParameterIds::all)
+        copy.appendChild (
+            { "PARAM", { { "id", id }, { StateFormat::parameterValue, processor.getParameterValue (id) } } }, nullptr);
+
+    return copy;
 }
 
 /** JUCE gathers the digits of an exponent in an int, without looking for overflow. */
@@ -117,8 +144,9 @@ void BrindleAudioProcessor::rememberWindowSize (float width, float height) noexc
 
 void BrindleAudioProcessor::getStateInformation (juce::MemoryBlock& block)
 {
-    if (const auto xml = createStateTree().createXml())
-        copyXmlToBinary (*xml, block);
+    // Foreign content that only just got in can outgrow the limit as it is written. The settings must not go with it.
+    if (const auto state = createStateTree(); ! writeStateBlock (state, block))
+        writeStateBlock (makeBareCopy (state, *this), block);
 }
 
 void BrindleAudioProcessor::setStateInformation (const void* data, int sizeInBytes)

@@ -5,9 +5,10 @@ namespace brindle::test
 {
 namespace
 {
-std::string repeated (const std::string& text, int count)
+/** A state with an attack of 2 and some foreign elements. */
+std::string withContent (const std::string& content)
 {
-    return juce::String::repeatedString (text, count).toStdString();
+    return "<PARAMETERS><PARAM id='attack' value='2'/>" + content + "</PARAMETERS>";
 }
 
 std::string withAttributes (int count)
@@ -101,7 +102,11 @@ TEST_F (BadInput, MalformedAndHostileTextsChangeNothing)
                                 "<PARAMETERS base64:x=\"-1.A\"/>",
                                 "<PARAMETERS a=\"\xc3\" b='\" base64:x=\"-1.A\"/>'/>",
                                 repeated ("<a>", 200'000) + repeated ("</a>", 200'000),
-                                withAttributes (100'000) };
+                                withAttributes (1000),
+                                withAttributes (100'000),
+                                withContent (repeated ("<b/>", 130'000)),
+                                withContent ("<b a='" + repeated ("&lt;", 500'000) + "'/>"),
+                                withContent (std::string (17 << 20, ' ')) };
 
     for (const auto& text : texts)
     {
@@ -155,6 +160,37 @@ TEST_F (BadInput, WhatWasAcceptedOnceStillLoadsAfterBeingSaved)
     apply ({});
     restoreState (processor, block);
     expectSettings ({ .attack = 2 });
+    EXPECT_THAT (saveState (processor), testing::HasSubstr ("a255="));
+}
+
+TEST_F (BadInput, WhatOutgrowsTheLimitWhenWrittenCostsNeitherAPresetNorTheProject)
+{
+    const PresetFiles files { { "Good.xml", 1 } };
+    writePresetFiles (files);
+
+    // Each quotation mark is written as six characters.
+    const auto marks = repeated ("\"", 20'000);
+
+    for (const auto& text :
+         { withContent ("<b a='" + marks + "'/>"), "<PARAMETERS uiCurrentPresetName='" + marks + "'/>" })
+    {
+        restoreState (processor, makeStateBlock (text));
+        apply ({ .mode = 2, .attack = 3, .mix = 33.33f });
+        processor.rememberWindowSize (800.0f, 516.0f);
+
+        EXPECT_FALSE (processor.saveUserPreset ("Good"));
+        EXPECT_EQ (readPresetFiles(), files);
+
+        const auto block = saveState (processor);
+        const auto startOfName = processor.getCurrentPresetName().substring (0, 100);
+        processor.loadFactoryPreset ("Snare Snap");
+        processor.rememberWindowSize (600.0f, 400.0f);
+
+        restoreState (processor, block);
+        expectSettings ({ .mode = 2, .attack = 3, .mix = 33.33f });
+        EXPECT_TRUE (processor.getCurrentPresetName().startsWith (startOfName));
+        EXPECT_EQ (processor.savedWindowWidth, 800.0f);
+    }
 }
 
 /** BRINDLE_MUTATIONS in the environment makes the run longer. */

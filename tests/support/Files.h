@@ -29,6 +29,11 @@ inline void writeFile (const juce::File& file, const std::string& bytes)
     file.appendData (bytes.data(), bytes.size());
 }
 
+inline std::string repeated (const std::string& text, int count)
+{
+    return juce::String::repeatedString (text, count).toStdString();
+}
+
 /** A state that sets only the attack, by which a test can tell it from others. */
 inline std::string stateWithAttack (int attack)
 {
