@@ -24,7 +24,9 @@ public:
     {
         printRatio ("Speed of the signal path against the plain reference", "stereoFrameOfPlainReference",
                     "stereoFrame");
-        printRatio ("Cost of an idle tick against a full repaint", "idleTick", "fullRepaint");
+        printRatio ("Cost of a tick in silence against a full repaint", "silentTick", "fullRepaint");
+        printRatio ("Cost of a tick with both meters moving against a full repaint", "tickWithMovingMeters",
+                    "fullRepaint");
         printRatio ("Cost of a knob step against a full repaint", "knobStep", "fullRepaint");
     }
 
@@ -32,7 +34,7 @@ private:
     void printRatio (const char* title, const char* numerator, const char* denominator) const
     {
         if (times.contains (numerator) && times.contains (denominator))
-            std::printf ("%s: %.2f times\n", title, times.at (numerator) / times.at (denominator));
+            std::printf ("%s: %.3f times\n", title, times.at (numerator) / times.at (denominator));
     }
 
     std::map<std::string, double> times;

@@ -1,6 +1,6 @@
 #include "editor/BrindleGUI.h"
-#include "host/DrumLoop.h"
 #include "host/HostedPlugin.h"
+#include "tests/support/Screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,66 +8,86 @@ namespace brindle::bench
 {
 namespace
 {
-/** The panel at its default size with the meters lit, and what the window would repaint of it. */
+/** The panel at its default size, on a screen that paints what the panel asks for. */
 struct Scene
 {
     Scene()
     {
-        auto loop = host::makeDrumLoop();
-        loop.samples.setSize (2, host::maxBlockSize, true);
-        host::render (processor, loop);
-
-        panel.setSize (screen.getWidth(), screen.getHeight());
-        paint (screen.getBounds());
+        host::activate (processor, 2, 48000.0);
+        panel.setSize (967, 568);
+        screen = &test::Screen::attachTo (panel);
+        tick();
     }
 
-    void paint (const juce::RectangleList<int>& region)
+    void tick()
     {
-        juce::Graphics g (screen);
-        g.reduceClipRegion (region);
-        panel.paintEntireComponent (g, true);
+        panel.timerCallback();
+        screen->update();
     }
 
-    const juce::Rectangle<int> rightPanel { 751, 72, 187, 477 }, display { 182, 88, 546, 326 },
-        attackKnobAndLabel { 37, 119, 114, 112 };
+    /** Brings the meters to a steady level. */
+    void play (float level)
+    {
+        juce::AudioBuffer<float> audio (2, 4800);
+
+        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+            std::fill_n (audio.getWritePointer (channel), audio.getNumSamples(), level);
+
+        host::process (processor, audio);
+    }
 
     BrindleAudioProcessor processor;
     BrindleGUI panel { processor };
-    juce::Image screen { juce::Image::RGB, 967, 568, true };
+    test::Screen* screen = nullptr;
 };
 
-void idleTick (benchmark::State& state)
+void silentTick (benchmark::State& state)
 {
     Scene scene;
 
     while (state.KeepRunning())
-        scene.paint (scene.rightPanel);
+        scene.tick();
+}
+
+void tickWithMovingMeters (benchmark::State& state)
+{
+    Scene scene;
+
+    for (int step = 0; state.KeepRunning(); ++step)
+    {
+        state.PauseTiming();
+        scene.play (step % 2 == 0 ? 1.0f : 0.1f);
+        state.ResumeTiming();
+
+        scene.tick();
+    }
 }
 
 void knobStep (benchmark::State& state)
 {
     Scene scene;
-    juce::RectangleList<int> region;
-
-    for (const auto area : { scene.rightPanel, scene.display, scene.attackKnobAndLabel })
-        region.add (area);
 
     for (int step = 0; state.KeepRunning(); ++step)
     {
         scene.processor.setParameterValue (ParameterIds::attack, (float) (step % 100) * 0.1f);
-        scene.paint (region);
+        scene.tick();
     }
 }
 
 void fullRepaint (benchmark::State& state)
 {
     Scene scene;
+    scene.play (0.3f);
 
     while (state.KeepRunning())
-        scene.paint (scene.screen.getBounds());
+    {
+        scene.panel.repaint();
+        scene.screen->update();
+    }
 }
 
-BENCHMARK (idleTick)->Unit (benchmark::kMicrosecond);
+BENCHMARK (silentTick)->Unit (benchmark::kMicrosecond);
+BENCHMARK (tickWithMovingMeters)->Unit (benchmark::kMicrosecond);
 BENCHMARK (knobStep)->Unit (benchmark::kMicrosecond);
 BENCHMARK (fullRepaint)->Unit (benchmark::kMicrosecond);
 } // namespace

@@ -157,15 +157,13 @@ void BrindleGUI::timerCallback()
     refreshValueTexts();
     updateValueLabelVisibility();
 
-    if (const auto on = audioProcessor.isPowerOn(); on != std::exchange (lastPowerOn, on))
-    {
+    if (lastPowerOn.changeTo (audioProcessor.isPowerOn()))
         repaint();
-        return;
-    }
 
-    repaint (rightPanelArea.getSmallestIntegerContainer());
-
-    if (! displayCache.shows (takeDisplaySnapshot()))
+    if (lastDisplaySnapshot.changeTo (takeDisplaySnapshot()))
         repaint (displayArea.getSmallestIntegerContainer());
+
+    for (auto& meter : meters)
+        repaintMeterIfChanged (meter);
 }
 } // namespace brindle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ShownOnScreen.h"
 #include "editor/TransientModel.h"
 #include "processor/BrindleAudioProcessor.h"
 
@@ -19,6 +20,9 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+
+    /** Polls the processor, and repaints only what would now look different. */
+    void timerCallback() override;
 
 private:
     using Area = juce::Rectangle<float>;
@@ -120,8 +124,6 @@ private:
     void onPowerButtonClicked();
     void setAsUndoStep (const char* parameterId, float value, const juce::String& transactionName);
 
-    void timerCallback() override;
-
     //==============================================================================
     // PanelLayout.cpp
 
@@ -150,8 +152,17 @@ private:
     //==============================================================================
     // Meters.cpp
 
-    float readMeterLevel (float (BrindleAudioProcessor::*getLevel) (int) const noexcept) const;
-    void paintMeters (juce::Graphics& g, Area area, float level, const juce::String& label) const;
+    struct Meter
+    {
+        const Area& area;
+        const char* label;
+        float (BrindleAudioProcessor::*getLevel) (int) const noexcept;
+        ShownOnScreen<int> litSegments {};
+    };
+
+    float readMeterLevel (const Meter& meter) const;
+    void repaintMeterIfChanged (Meter& meter);
+    void paintMeters (juce::Graphics& g, Meter& meter) const;
 
     //==============================================================================
     // TransientDisplay.cpp
@@ -186,7 +197,8 @@ private:
     BrindleAudioProcessor& audioProcessor;
     std::unique_ptr<juce::Drawable> emblem;
     DisplayCache displayCache;
-    bool lastPowerOn = true;
+    ShownOnScreen<DisplaySnapshot> lastDisplaySnapshot;
+    ShownOnScreen<bool> lastPowerOn;
 
     // Looks, then controls, then attachments: each has to outlive the next.
     RotaryKnobLookAndFeel knobLookAndFeel { *this };
@@ -205,6 +217,9 @@ private:
     Area headerArea, leftColumnArea, displayPanelArea, knobRowArea, rightPanelArea, displayArea;
     std::array<Area, numKnobs> knobAreas; ///< Each knob's cell, with its caption, in the order of knobControls().
     Area inMeterArea, outMeterArea, focusTitleArea, modeTitleArea;
+
+    std::array<Meter, 2> meters { { { inMeterArea, "IN", &BrindleAudioProcessor::getInputLevel },
+                                    { outMeterArea, "OUT", &BrindleAudioProcessor::getOutputLevel } } };
 
     const juce::Colour accentColour { 0xffae60ff };
     const juce::Colour secondAccentColour { 0xff6a92ff };

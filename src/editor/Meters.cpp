@@ -30,6 +30,11 @@ float cornerOf (juce::Rectangle<float> segment, float fractionOfHeight)
     return std::max (1.0f, fractionOfHeight * segment.getHeight());
 }
 
+juce::Rectangle<float> glowAround (juce::Rectangle<float> segment)
+{
+    return segment.expanded (0.08f * segment.getWidth(), 0.12f * segment.getHeight());
+}
+
 void paintUnlitSegment (juce::Graphics& g, juce::Rectangle<float> segment, juce::Colour colour)
 {
     g.setColour (withAlphaByte (colour, 0x2e));
@@ -39,8 +44,7 @@ void paintUnlitSegment (juce::Graphics& g, juce::Rectangle<float> segment, juce:
 void paintLitSegment (juce::Graphics& g, juce::Rectangle<float> segment, Zone zone)
 {
     g.setColour (withAlphaByte (juce::Colour (zone.colour), zone.glowAlpha));
-    g.fillRoundedRectangle (segment.expanded (0.08f * segment.getWidth(), 0.12f * segment.getHeight()),
-                            cornerOf (segment, 0.28f));
+    g.fillRoundedRectangle (glowAround (segment), cornerOf (segment, 0.28f));
 
     g.setColour (juce::Colour (zone.colour));
     g.fillRoundedRectangle (segment, cornerOf (segment, 0.22f));
@@ -54,48 +58,94 @@ void paintLitSegment (juce::Graphics& g, juce::Rectangle<float> segment, Zone zo
     g.setColour (juce::Colour (0x5ffff8ff));
     g.fillRoundedRectangle (highlight, cornerOf (highlight, 0.5f));
 }
+
+/** Where a meter's pieces lie. */
+struct MeterLayout
+{
+    MeterLayout (juce::Rectangle<float> area, int panelHeight)
+        : label (area.removeFromTop (0.11f * area.getHeight())),
+          body (reducedByFraction (area, 0.18f, 0.02f)),
+          inner (body.reduced (0.11f * std::min (body.getWidth(), body.getHeight()))),
+          numSegments (std::max (4.0f, std::floor (inner.getHeight() / (0.028f * (float) panelHeight))))
+    {
+    }
+
+    /** Counted from the bottom. */
+    juce::Rectangle<float> getSegment (int index) const
+    {
+        const auto gap = 0.012f * inner.getHeight();
+        const auto height = std::max (1.0f, (inner.getHeight() - (numSegments - 1.0f) * gap) / numSegments);
+
+        return inner.withHeight (height).withBottomY (inner.getBottom() - (float) index * (height + gap));
+    }
+
+    /** All that a change of level can touch. In a tall, narrow window that reaches beyond the body. */
+    juce::Rectangle<float> getLitArea() const
+    {
+        return glowAround (getSegment (0)).getUnion (glowAround (getSegment ((int) numSegments - 1)));
+    }
+
+    int countLitSegments (float level) const
+    {
+        int count = 0;
+
+        while ((float) count < numSegments && level >= (float) (count + 1) / numSegments - 0.08f)
+            ++count;
+
+        return count;
+    }
+
+    const juce::Rectangle<float> label, body, inner;
+    const float numSegments;
+};
 } // namespace
 
-float BrindleGUI::readMeterLevel (float (BrindleAudioProcessor::*getLevel) (int) const noexcept) const
+float BrindleGUI::readMeterLevel (const Meter& meter) const
 {
-    const auto first = (audioProcessor.*getLevel) (0);
+    if (! audioProcessor.isPowerOn())
+        return 0.0f;
+
+    const auto first = (audioProcessor.*meter.getLevel) (0);
     const auto isMono = audioProcessor.getTotalNumInputChannels() < 2;
 
-    return isMono ? first : (first + (audioProcessor.*getLevel) (1)) * 0.5f;
+    return isMono ? first : (first + (audioProcessor.*meter.getLevel) (1)) * 0.5f;
 }
 
-void BrindleGUI::paintMeters (juce::Graphics& g, Area area, float level, const juce::String& label) const
+void BrindleGUI::repaintMeterIfChanged (Meter& meter)
 {
-    if (area.isEmpty())
+    const MeterLayout layout (meter.area, getHeight());
+
+    if (meter.litSegments.changeTo (layout.countLitSegments (readMeterLevel (meter))))
+        repaint (layout.getLitArea().getSmallestIntegerContainer());
+}
+
+void BrindleGUI::paintMeters (juce::Graphics& g, Meter& meter) const
+{
+    if (meter.area.isEmpty())
         return;
 
-    const auto labelArea = area.removeFromTop (0.11f * area.getHeight());
+    const MeterLayout layout (meter.area, getHeight());
+    const auto numLit = layout.countLitSegments (readMeterLevel (meter));
+    meter.litSegments.notePainted (numLit);
+
     g.setColour (onOrOff (0xffe4e4ec, 0xff868692));
-    g.setFont (boldFont (0.62f * labelArea.getHeight()));
-    drawLineOfText (g, label, labelArea, juce::Justification::centred);
+    g.setFont (boldFont (0.62f * layout.label.getHeight()));
+    drawLineOfText (g, meter.label, layout.label, juce::Justification::centred);
 
-    const auto body = reducedByFraction (area, 0.18f, 0.02f);
-    const auto corner = 0.18f * body.getWidth();
-    g.setGradientFill (diagonalGradient (juce::Colour (0xff121420), juce::Colour (0xff0a0c14), body));
-    g.fillRoundedRectangle (body, corner);
+    const auto corner = 0.18f * layout.body.getWidth();
+    g.setGradientFill (diagonalGradient (juce::Colour (0xff121420), juce::Colour (0xff0a0c14), layout.body));
+    g.fillRoundedRectangle (layout.body, corner);
     g.setColour (juce::Colour (0x18ffffff));
-    g.drawRoundedRectangle (body, corner, scaled (0.0014f));
+    g.drawRoundedRectangle (layout.body, corner, scaled (0.0014f));
 
-    const auto inner = body.reduced (0.11f * std::min (body.getWidth(), body.getHeight()));
-    const auto count = std::max (4.0f, std::floor (inner.getHeight() / (0.028f * (float) getHeight())));
-    const auto gap = 0.012f * inner.getHeight();
-    const auto height = std::max (1.0f, (inner.getHeight() - (count - 1.0f) * gap) / count);
-
-    for (int index = 0; index < (int) count; ++index)
+    for (int index = 0; index < (int) layout.numSegments; ++index)
     {
-        const auto below = (float) index;
-        const auto segment = inner.withHeight (height).withBottomY (inner.getBottom() - below * (height + gap));
-        const auto zone = zoneAt ((below + 0.5f) / count);
+        const auto zone = zoneAt (((float) index + 0.5f) / layout.numSegments);
 
-        if (audioProcessor.isPowerOn() && level >= (below + 1.0f) / count - 0.08f)
-            paintLitSegment (g, segment, zone);
+        if (index < numLit)
+            paintLitSegment (g, layout.getSegment (index), zone);
         else
-            paintUnlitSegment (g, segment, onOrOff (juce::Colour (zone.colour), unpoweredColour));
+            paintUnlitSegment (g, layout.getSegment (index), onOrOff (juce::Colour (zone.colour), unpoweredColour));
     }
 }
 } // namespace brindle

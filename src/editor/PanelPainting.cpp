@@ -8,14 +8,18 @@ using juce::Colour, juce::ColourGradient, juce::Justification;
 
 void BrindleGUI::paint (juce::Graphics& g)
 {
+    lastPowerOn.notePainted (audioProcessor.isPowerOn());
+
     paintOuterPanel (g);
     paintSubPanel (g, displayPanelArea, true);
     paintSubPanel (g, knobRowArea, false);
     paintSubPanel (g, rightPanelArea, true);
     paintHeader (g);
     paintTransientDisplay (g);
-    paintMeters (g, inMeterArea, readMeterLevel (&BrindleAudioProcessor::getInputLevel), "IN");
-    paintMeters (g, outMeterArea, readMeterLevel (&BrindleAudioProcessor::getOutputLevel), "OUT");
+
+    for (auto& meter : meters)
+        paintMeters (g, meter);
+
     paintKnobCaptions (g);
     paintColumnTitles (g);
 }

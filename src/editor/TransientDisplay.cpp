@@ -120,7 +120,10 @@ void BrindleGUI::paintTransientDisplay (juce::Graphics& g)
     if (area.isEmpty() || ! g.clipRegionIntersects (area))
         return;
 
-    if (const auto settings = takeDisplaySnapshot(); ! displayCache.shows (settings) || displayCache.area != area)
+    const auto settings = takeDisplaySnapshot();
+    lastDisplaySnapshot.notePainted (settings);
+
+    if (! displayCache.shows (settings) || displayCache.area != area)
     {
         displayCache = { juce::Image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true), area, settings,
                          true };

@@ -41,6 +41,9 @@ IconButton::IconButton (const juce::String& name) : Button (name) {}
 
 void IconButton::setText (const juce::String& newText)
 {
+    if (text == newText)
+        return;
+
     text = newText;
     setTitle (text);
     repaint();

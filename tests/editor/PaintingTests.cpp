@@ -1,6 +1,7 @@
 #include "tests/support/Audio.h"
 #include "tests/support/CallCounter.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Screen.h"
 
 namespace brindle::test
 {
@@ -40,7 +41,7 @@ TEST (TransientModel, MatchesValuesWorkedOutInDoublePrecision)
 class Painting : public EditorFixture
 {
 protected:
-    static inline const juce::Rectangle<int> display { 182, 88, 546, 326 }, rightPanel { 751, 72, 187, 477 };
+    static inline const juce::Rectangle<int> display { 182, 88, 546, 326 }, inMeter { 770, 343, 66, 177 };
 
     /** The colours at the middle of a meter's eight segments, from the bottom up. */
     std::vector<Colour> readMeter (int x)
@@ -59,17 +60,44 @@ protected:
         return std::ranges::count_if (readMeter (x), [] (Colour colour) { return colour.getBlue() > 0xc0; });
     }
 
-    void playLevel (float decibels, int numChannels)
+    /** Ends a second of silence with one sample for each channel. */
+    void playLevels (const std::vector<float>& decibels)
     {
+        const auto numChannels = (int) decibels.size();
         host::activate (processor, numChannels, 48000.0);
 
         Audio audio (numChannels, 48000);
         audio.clear();
 
         for (int channel = 0; channel < numChannels; ++channel)
-            audio.setSample (channel, 47999, juce::Decibels::decibelsToGain (decibels));
+            audio.setSample (channel, 47999, juce::Decibels::decibelsToGain (decibels[(size_t) channel]));
 
         host::process (processor, audio);
+    }
+
+    void playLevel (float decibels, int numChannels) { playLevels (std::vector ((size_t) numChannels, decibels)); }
+
+    /** Runs one tick of the panel's timer, and returns the region that it repainted. */
+    juce::RectangleList<int> tick (Screen& screen)
+    {
+        panel().timerCallback();
+        return screen.update();
+    }
+
+    /** How many pixels a repaint of everything would change. */
+    static int countStalePixels (Screen& screen)
+    {
+        const auto before = screen.getPixels().createCopy();
+        screen.uncover (before.getBounds());
+
+        // JUCE covers the last column of a clip region by 255/256, which can move a colour there by a level or two.
+        const auto isStale = [&] (int x, int y)
+        {
+            const auto a = before.getPixelAt (x, y), b = screen.getPixels().getPixelAt (x, y);
+            return std::abs (a.getRed() - b.getRed()) > 2 || std::abs (a.getBlue() - b.getBlue()) > 2;
+        };
+
+        return countPixels (before.getBounds(), isStale);
     }
 
     static int countPurple (const juce::Image& picture, juce::Rectangle<int> area)
@@ -103,6 +131,11 @@ TEST_F (Painting, MetersLightUpToTheLevelInMonoAsInStereo)
 
     const Colour low (0xff7e48d6), middle (0xffb869ff), top (0xffe2c2ff);
     EXPECT_THAT (readMeter (inMeterX), testing::ElementsAre (low, low, low, low, middle, middle, middle, top));
+
+    // In stereo a meter shows the mean of the two channels.
+    playLevels ({ 0.0f, -60.0f });
+    EXPECT_EQ (countLitSegments (inMeterX), 4);
+    EXPECT_EQ (countLitSegments (outMeterX), 3);
 }
 
 TEST_F (Painting, PowerOffTakesTheAccentOutOfEverything)
@@ -145,6 +178,24 @@ TEST_F (Painting, TheDisplayFollowsEveryParameterButOutput)
     }
 }
 
+TEST_F (Painting, TheMixAndClipChipsEachShowTheirOwnValue)
+{
+    const juce::Rectangle mixChip (505, 350, 84, 17), clipChip (595, 350, 84, 17);
+
+    const auto chipsChangedBy = [&] (const char* id)
+    {
+        const auto before = takePicture (panel());
+        processor.setParameterValue (id, 42.0f);
+        const auto after = takePicture (panel());
+
+        return std::pair { countDifferences (before, after, mixChip) > 0,
+                           countDifferences (before, after, clipChip) > 0 };
+    };
+
+    EXPECT_EQ (chipsChangedBy ("mix"), std::pair (true, false));
+    EXPECT_EQ (chipsChangedBy ("clip"), std::pair (false, true));
+}
+
 TEST_F (Painting, TheShapedCurveIsLeftOutAtZeroMix)
 {
     const juce::Rectangle plot (215, 129, 475, 212);
@@ -154,47 +205,83 @@ TEST_F (Painting, TheShapedCurveIsLeftOutAtZeroMix)
     EXPECT_EQ (countPurple (takePicture (panel()), plot), 0);
 }
 
-TEST_F (Painting, ATickRepaintsOnlyWhatCanHaveChanged)
+TEST_F (Painting, InSilenceNothingOfTheWindowIsRepainted)
 {
-    /** Sits where a component's cached image would, which is told of every repaint. */
-    struct RepaintLog final : juce::CachedComponentImage
-    {
-        explicit RepaintLog (juce::Component& c) : component (c) {}
+    auto& screen = Screen::attachTo (*editor);
+    tick (screen);
 
-        void paint (juce::Graphics& g) override { component.paintEntireComponent (g, false); }
-        bool invalidateAll() override { return invalidate (component.getLocalBounds()); }
-        void releaseResources() override {}
+    runFor (400);
+    EXPECT_EQ (screen.update().getBounds(), juce::Rectangle<int>());
+}
 
-        bool invalidate (const juce::Rectangle<int>& area) override
-        {
-            areas.push_back (area);
-            return true;
-        }
+TEST_F (Painting, ATickRepaintsOnlyWhatWouldLookDifferent)
+{
+    apply ({ .mix = 0, .output = -12 });
+    playLevel (-27.6f, 2);
+    auto& screen = Screen::attachTo (panel());
+    tick (screen);
 
-        juce::Component& component;
-        std::vector<juce::Rectangle<int>> areas;
-    };
+    playLevel (-28.0f, 2);
+    EXPECT_TRUE (tick (screen).isEmpty());
 
-    auto* log = new RepaintLog (panel());
-    panel().setCachedComponentImage (log);
+    // One more segment on the way in, and none on the way out.
+    playLevel (-27.0f, 2);
+    const auto forMeter = tick (screen);
+    EXPECT_TRUE (! forMeter.isEmpty() && inMeter.contains (forMeter.getBounds()));
 
-    const auto repaintsOfThreeTicks = [&]
-    {
-        log->areas.clear();
-        EXPECT_TRUE (runUntil ([&] { return std::ranges::count (log->areas, rightPanel) >= 3; }));
-        takePicture (panel());
-        return log->areas;
-    };
-
-    repaintsOfThreeTicks();
-    EXPECT_THAT (repaintsOfThreeTicks(), testing::Each (rightPanel));
-
-    processor.setParameterValue ("attack", 1.0f);
-    EXPECT_THAT (repaintsOfThreeTicks(), testing::Contains (display));
-    EXPECT_THAT (repaintsOfThreeTicks(), testing::Each (rightPanel));
+    processor.setParameterValue ("focus", 0.0f);
+    auto forFocus = tick (screen);
+    forFocus.subtract (button ("LOW").getBounds());
+    forFocus.subtract (button ("FULL").getBounds());
+    EXPECT_EQ (forFocus.getBounds(), display);
 
     processor.setParameterValue ("power", 0.0f);
-    EXPECT_THAT (repaintsOfThreeTicks(), testing::Contains (panel().getLocalBounds()).Times (1));
+    EXPECT_TRUE (tick (screen).containsRectangle (panel().getLocalBounds()));
+
+    playLevel (0.0f, 2);
+    EXPECT_TRUE (tick (screen).isEmpty());
+}
+
+TEST_F (Painting, AChangeReachesTheScreenByTheNextTickWhateverWasPaintedInBetween)
+{
+    const std::pair<const char*, std::function<void (bool changed)>> changes[] {
+        { "display", [this] (bool changed) { processor.setParameterValue ("mix", changed ? 42.0f : 100.0f); } },
+        { "meters", [this] (bool changed) { playLevel (changed ? 0.0f : -60.0f, 2); } },
+        { "power", [this] (bool changed) { processor.setParameterValue ("power", changed ? 0.0f : 1.0f); } },
+    };
+
+    // In the second shape the glow of a meter's segments reaches furthest.
+    for (const auto size : { juce::Point (967, 624), juce::Point (500, 1006) })
+    {
+        editor->setSize (size.x, size.y);
+        auto& screen = Screen::attachTo (panel());
+        tick (screen);
+
+        // Each crosses the display and both meters.
+        const auto strip = panel().getLocalBounds().getProportion (juce::Rectangle (0.0f, 0.6f, 1.0f, 0.1f));
+        const auto otherStrip = strip.translated (0, strip.getHeight());
+
+        for (const auto& [name, set] : changes)
+        {
+            SCOPED_TRACE (name);
+
+            for (const auto changed : { true, false })
+            {
+                set (changed);
+                screen.uncover (strip);
+                tick (screen);
+                EXPECT_EQ (countStalePixels (screen), 0);
+            }
+
+            // There and back between two ticks, with the last paint showing what the timer last saw.
+            set (true);
+            screen.uncover (strip);
+            set (false);
+            screen.uncover (otherStrip);
+            tick (screen);
+            EXPECT_EQ (countStalePixels (screen), 0);
+        }
+    }
 }
 
 TEST_F (Painting, AnUnchangedDisplayIsNotRenderedAgain)
