@@ -20,7 +20,7 @@ void GuiScaleSettings::initialise (const ProductConfig& config)
 bool GuiScaleSettings::isGuiScaleAutoSaveEnabled()
 {
     const auto* file = getSettingsFile();
-    return file != nullptr && file->getBoolValue (autoSaveKey, false);
+    return file != nullptr && file->getValue (autoSaveKey, "0").getIntValue() != 0;
 }
 
 bool GuiScaleSettings::setGuiScaleAutoSaveEnabled (bool enabled)
@@ -46,28 +46,20 @@ juce::String GuiScaleSettings::sanitiseGuiScaleText (const juce::String& text)
 
 void GuiScaleSettings::configureStorage()
 {
-    appProperties.setStorageParameters (makeSettingsOptions (productConfig));
+    storageOptions = makeSettingsOptions (productConfig);
 }
 
-juce::PropertiesFile* GuiScaleSettings::getSettingsFile()
+SettingsFile* GuiScaleSettings::getSettingsFile()
 {
-    return initialised ? appProperties.getUserSettings() : nullptr;
+    if (! initialised)
+        return nullptr;
+
+    return settingsFile.has_value() ? &*settingsFile : &settingsFile.emplace (storageOptions);
 }
 
-bool GuiScaleSettings::store (juce::StringRef key, const juce::String& value)
+bool GuiScaleSettings::store (const juce::String& key, const juce::String& value)
 {
     auto* file = getSettingsFile();
-
-    if (file == nullptr)
-        return false;
-
-    file->setValue (key, value);
-
-    // JUCE takes a short write (a full disk) for a success, so the value is read back.
-    const auto written =
-        file->saveIfNeeded() && juce::PropertiesFile (appProperties.getStorageParameters()).getValue (key) == value;
-
-    file->setNeedsToBeSaved (! written);
-    return written;
+    return file != nullptr && file->setValue (key, value);
 }
 } // namespace brindle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "processor/ProductConfig.h"
+#include "topbar/SettingsFile.h"
 
 namespace brindle
 {
@@ -28,11 +29,12 @@ public:
 
 private:
     void configureStorage();
-    juce::PropertiesFile* getSettingsFile();
-    bool store (juce::StringRef key, const juce::String& value);
+    SettingsFile* getSettingsFile();
+    bool store (const juce::String& key, const juce::String& value);
 
     ProductConfig productConfig;
-    juce::ApplicationProperties appProperties;
+    juce::PropertiesFile::Options storageOptions;
+    std::optional<SettingsFile> settingsFile;
     bool initialised = false;
 };
 } // namespace brindle
