@@ -2,9 +2,16 @@
 
 #include "drawing/Drawing.h"
 #include "editor/EditorSizing.h"
+#include "platform/Hosts.h"
 
 namespace brindle
 {
+namespace
+{
+/** How long the host is given to lay its frame out around a new minimum. */
+constexpr int hostSettlingMs = 100;
+} // namespace
+
 BrindleAudioProcessorEditor::BrindleAudioProcessorEditor (BrindleAudioProcessor& owner)
     : AudioProcessorEditor (owner),
       audioProcessor (owner)
@@ -31,7 +38,7 @@ void BrindleAudioProcessorEditor::resized()
     menuBar.setBounds (bounds.removeFromTop (nearestPixel (getHeight() * (double) productConfig.topBarFraction)));
     controlPanel.setBounds (bounds);
 
-    if (! updatingSize && isWorthRemembering (productConfig, getLocalBounds()))
+    if (! updatingSize && ! isTimerRunning() && isWorthRemembering (productConfig, getLocalBounds()))
         rememberSize (getLocalBounds());
 }
 
@@ -39,8 +46,7 @@ void BrindleAudioProcessorEditor::updateSize()
 {
     const juce::ScopedValueSetter updating (updatingSize, true);
 
-    const auto displayArea = getDisplayUserArea();
-    const auto limits = computeSizeLimits (productConfig, displayArea);
+    const auto limits = computeSizeLimits (productConfig, getDisplayUserArea());
 
     setResizable (true, true);
     setResizeLimits (limits.minWidth, limits.minHeight, limits.maxWidth, limits.maxHeight);
@@ -50,7 +56,7 @@ void BrindleAudioProcessorEditor::updateSize()
 
     if (! audioProcessor.savedWindowSizeSet)
     {
-        size = computeDefaultSize (productConfig, displayArea, guiScalePresetToPercent (guiScalePreset) / 100.0);
+        size = getDefaultSize();
         rememberSize (size);
     }
 
@@ -61,6 +67,14 @@ void BrindleAudioProcessorEditor::applyGuiScalePreset (MenuBar::GuiScalePreset p
 {
     guiScalePreset = preset;
     menuBar.setGuiScalePreset (preset);
+
+    if (const auto size = getDefaultSize();
+        platform::hostHoldsOpeningSizeAsMinimum() && ! size.contains (getLocalBounds()))
+    {
+        shrinkByWayOfMinimum (size);
+        return;
+    }
+
     audioProcessor.savedWindowSizeSet = false;
 
     updateSize();
@@ -68,9 +82,32 @@ void BrindleAudioProcessorEditor::applyGuiScalePreset (MenuBar::GuiScalePreset p
     repaint();
 }
 
+void BrindleAudioProcessorEditor::shrinkByWayOfMinimum (juce::Rectangle<int> size)
+{
+    // Remembered now, in case the editor is closed before the timer applies it.
+    rememberSize (size);
+    startTimer (hostSettlingMs);
+
+    // The host takes the size of a view that cannot be resized for its new minimum.
+    setResizable (false, true);
+    setSize (getConstrainer()->getMinimumWidth(), getConstrainer()->getMinimumHeight());
+    setResizable (true, true);
+}
+
+void BrindleAudioProcessorEditor::timerCallback()
+{
+    stopTimer();
+    updateSize();
+}
+
 void BrindleAudioProcessorEditor::rememberSize (juce::Rectangle<int> size)
 {
     audioProcessor.rememberWindowSize ((float) size.getWidth(), (float) size.getHeight());
+}
+
+juce::Rectangle<int> BrindleAudioProcessorEditor::getDefaultSize() const
+{
+    return computeDefaultSize (productConfig, getDisplayUserArea(), guiScalePresetToPercent (guiScalePreset) / 100.0);
 }
 
 juce::Rectangle<int> BrindleAudioProcessorEditor::getDisplayUserArea() const

@@ -8,7 +8,7 @@ namespace brindle
 /** The plug-in's window: the top bar above the control panel. Message thread only.
     It opens at the size that the processor remembers, or else at one that suits the display.
 */
-class BrindleAudioProcessorEditor final : public juce::AudioProcessorEditor
+class BrindleAudioProcessorEditor final : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
     explicit BrindleAudioProcessorEditor (BrindleAudioProcessor& owner);
@@ -20,7 +20,14 @@ public:
 private:
     void updateSize();
     void applyGuiScalePreset (MenuBar::GuiScalePreset preset);
+
+    /** For a host that would refuse the size. The timer runs until it is applied, and no other is remembered meanwhile.
+     */
+    void shrinkByWayOfMinimum (juce::Rectangle<int> size);
+    void timerCallback() override;
+
     void rememberSize (juce::Rectangle<int> size);
+    juce::Rectangle<int> getDefaultSize() const;
     juce::Rectangle<int> getDisplayUserArea() const;
 
     BrindleAudioProcessor& audioProcessor;
