@@ -116,6 +116,19 @@ TEST_F (SignalPath, PowerOffIsExactlyDryAfter960Samples)
 
     EXPECT_GT (maxDifference (output, input, 958), 0.0f);
     EXPECT_EQ (maxDifference (output, input, 959), 0.0f);
+
+    play (0.1f, 48000);
+    EXPECT_EQ (processor.getOutputLevel (0), processor.getInputLevel (0));
+}
+
+TEST_F (SignalPath, DenormalsAreFlushedToZero)
+{
+    start ({}, 1);
+
+    Audio audio (1, 64);
+    std::fill_n (audio.getWritePointer (0), 64, std::numeric_limits<float>::min() / 4.0f);
+
+    EXPECT_EQ (processed (processor, audio).getMagnitude (0, 64), 0.0f);
 }
 
 TEST_F (SignalPath, ANonFiniteSampleCountsAsSilence)

@@ -10,7 +10,7 @@ namespace brindle::test
 {
 using juce::Colour;
 
-TEST (TopBarLooks, ATextButtonShowsItsStateAndFadesWhenDisabled)
+TEST (TopBarLooks, ATextButtonShowsItsTextAndStateAndFadesWhenDisabled)
 {
     IconButton button ("Save");
     button.setText ("Save");
@@ -25,6 +25,10 @@ TEST (TopBarLooks, ATextButtonShowsItsStateAndFadesWhenDisabled)
     EXPECT_EQ (fill (juce::Button::buttonDown), Colour (0xff3b4045));
     EXPECT_EQ (fill (juce::Button::buttonOver), Colour (0xff30363b));
     EXPECT_EQ (fill (juce::Button::buttonNormal), Colour (0xff181e24));
+
+    const auto picture = takePicture (button);
+    const auto isInk = [&] (int x, int y) { return picture.getPixelAt (x, y) == Colour (0xffdce6f0); };
+    EXPECT_GT (countPixels ({ 25, 8, 50, 22 }, isInk), 50);
 
     button.setEnabled (false);
     EXPECT_EQ (fill (juce::Button::buttonNormal).getAlpha(), 89);
