@@ -11,6 +11,9 @@ set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+# With MSVC's runtime linked in, the bundle needs no redistributable.
+set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+
 if(LINUX)
     # Lets the linker drop the parts of the framework that a target does not use.
     add_compile_options(-ffunction-sections -fdata-sections)

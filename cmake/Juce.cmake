@@ -29,10 +29,15 @@ function(brindle_add_juce_library library)
     endforeach()
 endfunction()
 
+# Later versions of JUCE keep a part of juce_audio_processors in a module of its own.
+if(TARGET juce_audio_processors_headless)
+    set(optional_modules juce_audio_processors_headless)
+endif()
+
 # The plug-in client has no sources of its own here, but Windows' windowing code must know of it.
 brindle_add_juce_library(brindle_juce
     juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_gui_extra
-    juce_audio_basics juce_audio_formats juce_audio_processors juce_audio_plugin_client juce_dsp)
+    juce_audio_basics juce_audio_formats juce_audio_processors juce_audio_plugin_client juce_dsp ${optional_modules})
 
 target_link_libraries(brindle_juce PUBLIC juce::juce_recommended_config_flags)
 
