@@ -8,8 +8,9 @@ namespace brindle
 {
 namespace
 {
-/** How long the host is given to lay its frame out around a new minimum. */
+// The host needs time to lay its frame out around a new minimum, and a busy one may undo the first attempt.
 constexpr int hostSettlingMs = 100;
+constexpr int numShrinkAttempts = 3;
 } // namespace
 
 BrindleAudioProcessorEditor::BrindleAudioProcessorEditor (BrindleAudioProcessor& owner)
@@ -38,7 +39,7 @@ void BrindleAudioProcessorEditor::resized()
     menuBar.setBounds (bounds.removeFromTop (nearestPixel (getHeight() * (double) productConfig.topBarFraction)));
     controlPanel.setBounds (bounds);
 
-    if (! updatingSize && ! isTimerRunning() && isWorthRemembering (productConfig, getLocalBounds()))
+    if (! updatingSize && shrinkAttemptsLeft == 0 && isWorthRemembering (productConfig, getLocalBounds()))
         rememberSize (getLocalBounds());
 }
 
@@ -86,6 +87,7 @@ void BrindleAudioProcessorEditor::shrinkByWayOfMinimum (juce::Rectangle<int> siz
 {
     // Remembered now, in case the editor is closed before the timer applies it.
     rememberSize (size);
+    shrinkAttemptsLeft = numShrinkAttempts;
     startTimer (hostSettlingMs);
 
     // The host takes the size of a view that cannot be resized for its new minimum.
@@ -96,8 +98,10 @@ void BrindleAudioProcessorEditor::shrinkByWayOfMinimum (juce::Rectangle<int> siz
 
 void BrindleAudioProcessorEditor::timerCallback()
 {
-    stopTimer();
     updateSize();
+
+    if (--shrinkAttemptsLeft == 0)
+        stopTimer();
 }
 
 void BrindleAudioProcessorEditor::rememberSize (juce::Rectangle<int> size)

@@ -21,8 +21,7 @@ private:
     void updateSize();
     void applyGuiScalePreset (MenuBar::GuiScalePreset preset);
 
-    /** For a host that would refuse the size. The timer runs until it is applied, and no other is remembered meanwhile.
-     */
+    /** For a host that would refuse the size. The timer applies it afterwards. */
     void shrinkByWayOfMinimum (juce::Rectangle<int> size);
     void timerCallback() override;
 
@@ -34,7 +33,8 @@ private:
     const ProductConfig productConfig = makeProductConfig();
     BrindleGUI controlPanel { audioProcessor };
     MenuBar menuBar;
-    bool updatingSize = false; ///< Keeps resized() from remembering the sizes that updateSize() passes through.
+    bool updatingSize = false;  ///< Keeps resized() from remembering the sizes that updateSize() passes through.
+    int shrinkAttemptsLeft = 0; ///< The same for the sizes on the way of shrinkByWayOfMinimum().
     MenuBar::GuiScalePreset guiScalePreset = MenuBar::GuiScalePreset::scale100;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BrindleAudioProcessorEditor)
