@@ -15,6 +15,9 @@ namespace
 {
 using Text = std::string_view;
 
+// The shortest document. This keeps out a lone UTF-8 byte-order mark, past whose end JUCE would read.
+constexpr size_t minDocumentSize = Text ("<a/>").size();
+
 // A state is about a kilobyte. The first limit keeps some other, huge file from being pulled into memory.
 // The second is on what JUCE gets to see, as it takes quadratic time over distinct names and over references.
 constexpr size_t maxDocumentSize = 16 * 1024 * 1024;
@@ -103,7 +106,7 @@ public:
             skipWhiteSpace();
         while (skipAside());
 
-        return copyElement (1) && hasOnlyWholeCharacters (tags) ? std::optional (std::move (tags)) : std::nullopt;
+        return copyElement (1) ? std::optional (std::move (tags)) : std::nullopt;
     }
 
 private:
@@ -154,10 +157,11 @@ private:
     /** Copies all that has been taken since the rest was at the start. */
     bool copyFrom (Text start) { return copy (start.substr (0, start.size() - rest.size())); }
 
+    /** Each piece is checked alone, or cut characters either side of what is left out could join into a new one. */
     bool copy (Text text)
     {
         tags += text;
-        return tags.size() <= maxFilteredSize;
+        return tags.size() <= maxFilteredSize && hasOnlyWholeCharacters (text);
     }
 
     bool skipAttributes()
@@ -238,7 +242,7 @@ private:
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml (const juce::MemoryBlock& data, CharacterData characterData)
 {
-    if (data.getSize() > maxDocumentSize)
+    if (data.getSize() < minDocumentSize || data.getSize() > maxDocumentSize)
         return nullptr;
 
     const auto document = juce::String::createStringFromData (data.getData(), (int) data.getSize());

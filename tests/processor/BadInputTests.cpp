@@ -84,6 +84,8 @@ TEST_F (BadInput, MalformedAndHostileTextsChangeNothing)
     const auto before = saveState (processor);
 
     const std::string texts[] { "",
+                                "\xef\xbb\xbf",
+                                "\xff\xfe",
                                 "not XML",
                                 "<PARAMETERS",
                                 "<PARAMETERS a=\"1\"",

@@ -157,6 +157,9 @@ TEST (DisplaySizeSettings, AHostileFileCountsAsNoneAndIsReplaced)
     const std::string texts[] { start + deepNesting,
                                 start + "<VALUE name='n'>" + deepNesting,
                                 start + "<VALUE name='n'><a>&unknown;</a></VALUE></PROPERTIES>",
+                                start + "<?x \xf1?>\xc3<?x \xf1?>\xbc</PROPERTIES>",
+                                start + repeated ("<?x \xf1?>\xc0<?x \xf1?>\274a>", 200) + "</PROPERTIES>",
+                                "\xef\xbb\xbf",
                                 "<!DOCTYPE P [<!ENTITY a \"x&a;\">]><PROPERTIES n=\"&a;\"/>",
                                 "<OTHER><VALUE name='defaultGuiScalePreset' val='50'/></OTHER>",
                                 std::string ("PROP\1\0\0\0n\0", 10) + deepNesting };
@@ -182,14 +185,16 @@ TEST (DisplaySizeSettings, ASaveKeepsTheKeysThatItDoesNotKnow)
         R"(<a b="1">text &amp; more</a>)"
     };
 
-    writeFile (settingsFile(), "<PROPERTIES>" + entries[0] + "<VALUE name='nested'>" + entries[1]
-                                   + "<c><![CDATA[<d>]]></c></VALUE></PROPERTIES>");
+    writeFile (settingsFile(),
+               "<PROPERTIES>" + entries[0] + "<VALUE name='nested'>" + entries[1]
+                   + "<c><![CDATA[<d>]]></c><e f='\u00fc'>\u20ac<!-- -->\U0001f941</e></VALUE></PROPERTIES>");
 
     GuiScaleSettings settings;
     settings.initialise (makeProductConfig());
     ASSERT_TRUE (settings.setDefaultGuiScalePreset ("75"));
 
-    for (const auto& kept : { entries[0], entries[1], std::string ("<c>&lt;d&gt;</c>") })
+    for (const auto& kept : { entries[0], entries[1], std::string ("<c>&lt;d&gt;</c>"),
+                              std::string ("<e f=\"&#252;\">&#8364;&#129345;</e>") })
         EXPECT_THAT (settingsFile().loadFileAsString().toStdString(), testing::HasSubstr (kept));
 }
 
