@@ -75,6 +75,7 @@ private:
     juce::String getDefaultSaveName() const;
     juce::String makeUniquePresetName (const juce::String& base) const;
     bool userPresetExists (const juce::String& name) const;
+    bool isStillListed (const juce::String& name) const;
     void savePresetAs (const juce::String& name);
 
     void showRenameDialog (const juce::String& name);

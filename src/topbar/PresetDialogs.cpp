@@ -46,6 +46,12 @@ bool MenuBar::userPresetExists (const juce::String& name) const
     return indexOfPreset (presettableProcessor->getUserPresetNames(), name) >= 0;
 }
 
+/** A file can go while a dialog is open, and the name of one that has gone can lead to another. */
+bool MenuBar::isStillListed (const juce::String& name) const
+{
+    return presettableProcessor->getUserPresetNames().contains (name);
+}
+
 void MenuBar::savePresetAs (const juce::String& name)
 {
     if (name.isEmpty())
@@ -72,7 +78,7 @@ void MenuBar::showRenameDialog (const juce::String& name)
 
 void MenuBar::renamePreset (const juce::String& oldName, const juce::String& newName)
 {
-    if (newName.isEmpty() || newName.equalsIgnoreCase (oldName.trim()))
+    if (newName.isEmpty() || newName.equalsIgnoreCase (oldName.trim()) || ! isStillListed (oldName))
         return;
 
     const auto names = presettableProcessor->getUserPresetNames();
@@ -81,7 +87,7 @@ void MenuBar::renamePreset (const juce::String& oldName, const juce::String& new
 
     const auto replace = [this, oldName, newName, message]
     {
-        if (renameReplacingExisting (oldName, newName))
+        if (isStillListed (oldName) && renameReplacingExisting (oldName, newName))
             reportSuccess (message);
     };
 
@@ -129,7 +135,7 @@ void MenuBar::showDeleteDialog (const juce::String& name)
 {
     const auto remove = [this, name]
     {
-        if (presettableProcessor->deleteUserPreset (name))
+        if (isStillListed (name) && presettableProcessor->deleteUserPreset (name))
             reportSuccess ("Preset " + inQuotes (name) + " has been deleted.");
     };
 
@@ -144,10 +150,19 @@ void MenuBar::askToOverwrite (const juce::String& name, std::function<void()> on
     const auto& listedName = names[indexOfPreset (names, name)];
     const auto& shownName = listedName.equalsIgnoreCase (name) ? name : listedName;
 
+    // By the time of the answer the name may lead to a preset that the question was not about.
+    const auto confirm = [this, name, listedName, onConfirm]
+    {
+        const auto namesNow = presettableProcessor->getUserPresetNames();
+
+        if (const auto index = indexOfPreset (namesNow, name); index < 0 || namesNow[index] == listedName)
+            onConfirm();
+    };
+
     askToConfirm ({ "Overwrite Preset?",
                     "A preset named " + inQuotes (shownName) + " already exists.\nDo you want to overwrite it?",
                     "Overwrite" },
-                  std::move (onConfirm));
+                  confirm);
 }
 
 void MenuBar::reportSuccess (const juce::String& message)

@@ -121,14 +121,41 @@ TEST_F (PresetFlows, AChoiceMeansTheNameThatTheMenuShowed)
 
 TEST_F (PresetFlows, AChoiceWhosePresetHasGoneDoesNothing)
 {
-    // The second would take both the place of the first and its name.
-    writePresetFiles ({ { "Kick (2).xml", 1 }, { "Kick 2.xml", 2 } });
-    user::click (button ("Preset"));
-    openSubMenu ("Kick (2)");
-    presetFile ("Kick (2).xml").deleteFile();
-    chooseFromMenu ("Delete");
+    // "Kick 2" would take both the place of "Kick (2)" and its name.
+    const PresetFiles others { { "Kick 2.xml", 2 }, { "Snare.xml", 3 } };
 
-    EXPECT_FALSE (isAnythingModal());
+    const auto openItsMenu = [this]
+    {
+        user::click (button ("Preset"));
+        openSubMenu ("Kick (2)");
+    };
+
+    const auto startRenaming = [this]
+    {
+        chooseForPreset ("Kick (2)", "Rename");
+        dialog().getTextEditor ("presetName")->setText ("Boom");
+    };
+
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] {
+        { "the menu", openItsMenu, "Delete" },
+        { "deleting it", [this] { chooseForPreset ("Kick (2)", "Delete"); }, "Delete" },
+        { "renaming it", startRenaming, "Rename" },
+        { "renaming it over another", [this] { rename ("Kick (2)", "Snare"); }, "Overwrite" },
+        { "renaming another over it", [this] { rename ("Snare", "Kick (2)"); }, "Overwrite" },
+        { "saving over it", [this] { save ("Kick (2)"); }, "Overwrite" }
+    };
+
+    for (const auto& [description, begin, choice] : cases)
+    {
+        writePresetFiles (others);
+        writePresetFiles ({ { "Kick (2).xml", 1 } });
+        begin();
+        presetFile ("Kick (2).xml").deleteFile();
+        frontDialog() != nullptr ? clickInDialog (choice) : chooseFromMenu (choice);
+
+        ASSERT_EQ (readPresetFiles(), others) << description;
+        ASSERT_FALSE (isAnythingModal()) << description;
+    }
 }
 
 TEST_F (PresetFlows, EachItemActsOnItsOwnPresetBeyondThreeThousand)
